@@ -1,0 +1,42 @@
+# The two commands: `make play` and `make test`. Both set the machine up first.
+BUILD        := build
+PLAY_BUILD   := $(BUILD)/release
+TEST_BUILD   := $(BUILD)/test
+BENCH_BUILD  := $(BUILD)/bench
+FUZZ_BUILD   := $(BUILD)/fuzz
+GAME_DIR     := $(CURDIR)/$(BUILD)/game
+TEST_GAME_DIR:= $(CURDIR)/$(TEST_BUILD)/game
+JOBS         ?= $(shell nproc)
+
+.PHONY: play game test setup build build-test data bench fuzz clean
+
+play: build
+	cd $(GAME_DIR) && ./$(shell test -x $(GAME_DIR)/loader && echo loader || echo main)
+
+game: build
+	cd $(GAME_DIR) && ./main
+
+test: setup
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_SANITIZE=ON -DZAN_GAME_DIR=$(TEST_GAME_DIR)
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
+
+setup:
+	@bash tools/setup.sh
+
+build: setup
+	cmake -S . -B $(PLAY_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAN_TESTS=OFF -DZAN_GAME_DIR=$(GAME_DIR)
+	cmake --build $(PLAY_BUILD) -j $(JOBS)
+
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAN_TESTS=OFF -DZAN_BENCH=ON -DZAN_GAME_DIR=$(CURDIR)/$(BENCH_BUILD)/game
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	bash bench/run.sh $(BENCH_BUILD)
+
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_TESTS=OFF -DZAN_FUZZ=ON -DZAN_GAME_DIR=$(CURDIR)/$(FUZZ_BUILD)/game
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	bash fuzz/run.sh $(FUZZ_BUILD)
+
+clean:
+	rm -rf $(BUILD)

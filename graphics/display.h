@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+
+#include "graphics/rect.h"
+#include "graphics/surface.h"
+#include "platform/window.h"
+
+// How one 16-bit pixel holds its channels, analysed from the channel masks.
+struct PixelLayout {
+    int redLoss = 3, redShift = 11;
+    int greenLoss = 2, greenShift = 5;
+    int blueLoss = 3, blueShift = 0;
+    uint16_t redMask = 0xF800, greenMask = 0x07E0, blueMask = 0x001F;
+};
+
+// The game's one 640x480 16-bit screen: the back surface that finished frames go to, the
+// draw target, the clip rectangle and the pixel layout.
+class Display {
+public:
+    static constexpr int Width = 640;
+    static constexpr int Height = 480;
+
+    // Attaches the display to the game window and analyses its pixel layout.
+    void Init(Window& window);
+    void Release();
+    bool HasDevice() const { return window != nullptr; }
+
+    // Throws when a channel has no bits in the low 16 bits.
+    void AnalyseMasks(const PixelMasks& masks);
+    const PixelLayout& Layout() const { return layout; }
+    uint16_t PackColor(int red, int green, int blue) const;
+    void UnpackColor(uint16_t pixel, int& red, int& green, int& blue) const;
+
+    // Shows the back surface; false when the window lost its surfaces.
+    bool Present();
+    void RestoreSurfaces();
+    Surface* BackSurface() { return HasDevice() ? &backSurface : nullptr; }
+
+    void SetClipRect(int left, int top, int right, int bottom);
+    // Clips a blit of `source` to x, y against the clip rectangle, adjusting all three;
+    // false when nothing is left to draw.
+    bool Clip(int& x, int& y, Rect& source) const;
+
+    // Where drawing goes: the back surface unless a part redirects it for a while.
+    Surface* target = nullptr;
+    Rect clip { 0, 0, Width, Height };
+    // Soft picture edges; the "High quality graphics" option, toggled by Ctrl+A.
+    bool highQuality = true;
+
+private:
+    Window* window = nullptr;
+    Surface backSurface;
+    PixelLayout layout;
+};
+
+extern Display display;
+
+// Redirects drawing to another surface for the life of the scope, and puts the previous
+// target back on every path out of it.
+class DrawTargetScope {
+public:
+    explicit DrawTargetScope(Surface* surface) : previous(display.target) { display.target = surface; }
+    ~DrawTargetScope() { display.target = previous; }
+    DrawTargetScope(const DrawTargetScope&) = delete;
+    DrawTargetScope& operator=(const DrawTargetScope&) = delete;
+
+private:
+    Surface* previous;
+};

@@ -1,0 +1,83 @@
+#include "platform/headless/headless_platform.h"
+
+#include <algorithm>
+
+bool HeadlessWindow::PollEvent(WindowEvent& event)
+{
+    if (events.empty() && !scriptRanThisFrame) {
+        scriptRanThisFrame = true;
+        ++frames;
+        if (frames > maxFrames) QueueQuit();
+        if (script) script(frames);
+    }
+    if (!events.empty()) {
+        event = events.front();
+        events.pop_front();
+        return true;
+    }
+    scriptRanThisFrame = false;
+    return false;
+}
+
+void HeadlessWindow::QueueKey(int key, bool down)
+{
+    WindowEvent event;
+    event.kind = down ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
+    event.key = key;
+    Queue(event);
+}
+
+void HeadlessWindow::QueueMouseMove(int x, int y)
+{
+    WindowEvent event;
+    event.kind = WindowEvent::Kind::MouseMove;
+    event.x = x;
+    event.y = y;
+    Queue(event);
+}
+
+void HeadlessWindow::QueueButton(WindowEvent::Button button, bool down, int x, int y)
+{
+    WindowEvent event;
+    event.kind = down ? WindowEvent::Kind::ButtonDown : WindowEvent::Kind::ButtonUp;
+    event.button = button;
+    event.x = x;
+    event.y = y;
+    Queue(event);
+}
+
+bool HeadlessWindow::Present(const uint16_t* pixels, int width, int height, int pitchPixels)
+{
+    if (loseSurfaces) {
+        loseSurfaces = false;
+        return false;
+    }
+    ++presents;
+    lastFrameWidth = width;
+    lastFrame.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(pixels + static_cast<size_t>(y) * pitchPixels, width,
+                    lastFrame.begin() + static_cast<ptrdiff_t>(y) * width);
+    }
+    return true;
+}
+
+bool HeadlessWindow::RestoreSurfaces()
+{
+    ++restores;
+    return true;
+}
+
+std::unique_ptr<Window> HeadlessPlatform::OpenWindow(const WindowOptions& options)
+{
+    lastOptions = options;
+    if (refuseWindow) return nullptr;
+    auto created = std::make_unique<HeadlessWindow>();
+    window = created.get();
+    return created;
+}
+
+void HeadlessPlatform::ShowMessageBox(const char* title, const char* text)
+{
+    messageBoxes.push_back(std::string(title) + ": " + text);
+}

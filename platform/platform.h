@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/window.h"
+
+// The services of the machine the game runs on. The desktop build implements them over SDL
+// and POSIX; tests use the headless one.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual Clock& GetClock() = 0;
+    // Null when no window can be opened.
+    virtual std::unique_ptr<Window> OpenWindow(const WindowOptions& options) = 0;
+    // An error box with one OK button; it also goes to stderr, so nothing is lost without a display.
+    virtual void ShowMessageBox(const char* title, const char* text) = 0;
+};
+
+// The platform the engine uses; set once by the program entry or a test.
+Platform& CurrentPlatform();
+void SetCurrentPlatform(Platform* platform);

@@ -1,0 +1,48 @@
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+
+#include "platform/desktop.h"
+#include "platform/posix/monotonic_clock.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+
+class SdlPlatform : public Platform {
+public:
+    ~SdlPlatform() override
+    {
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
+    }
+
+    Clock& GetClock() override { return clock; }
+
+    std::unique_ptr<Window> OpenWindow(const WindowOptions& options) override
+    {
+        if (!StartVideo()) return nullptr;
+        return std::unique_ptr<Window>(SdlWindow::Open(options));
+    }
+
+    void ShowMessageBox(const char* title, const char* text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", title, text);
+        if (!StartVideo()) return;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
+    }
+
+private:
+    bool StartVideo()
+    {
+        if (videoStarted) return true;
+        videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        return videoStarted;
+    }
+
+    MonotonicClock clock;
+    bool videoStarted = false;
+};
+
+} // namespace
+
+std::unique_ptr<Platform> CreateDesktopPlatform() { return std::make_unique<SdlPlatform>(); }

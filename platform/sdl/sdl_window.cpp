@@ -1,0 +1,178 @@
+#include "platform/sdl/sdl_window.h"
+
+#include "platform/sdl/sdl_keymap.h"
+#include "platform/virtual_keys.h"
+
+namespace {
+
+// Without vsync (a virtual display) presenting is capped so the game does not burn a core.
+constexpr uint64_t MaxPresentsPerSecond = 60;
+
+bool IsAltEnter(const SDL_Event& event)
+{
+    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN &&
+           (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+} // namespace
+
+SdlWindow* SdlWindow::Open(const WindowOptions& options)
+{
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* sdlWindow = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED,
+                                             SDL_WINDOWPOS_CENTERED, options.width,
+                                             options.height, flags);
+    if (!sdlWindow) return nullptr;
+
+    auto* window = new SdlWindow();
+    window->window = sdlWindow;
+    window->frameWidth = options.width;
+    window->frameHeight = options.height;
+    if (!window->CreateRenderer()) {
+        delete window;
+        return nullptr;
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_RaiseWindow(sdlWindow);
+    return window;
+}
+
+SdlWindow::~SdlWindow()
+{
+    DestroyRenderer();
+    if (window) SDL_DestroyWindow(window);
+}
+
+bool SdlWindow::CreateRenderer()
+{
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return false;
+
+    // The logical size letterboxes the frame and maps mouse positions back into it.
+    SDL_RenderSetLogicalSize(renderer, frameWidth, frameHeight);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                frameWidth, frameHeight);
+    return texture != nullptr;
+}
+
+void SdlWindow::DestroyRenderer()
+{
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    texture = nullptr;
+    renderer = nullptr;
+}
+
+bool SdlWindow::PollEvent(WindowEvent& event)
+{
+    SDL_Event sdlEvent;
+    while (SDL_PollEvent(&sdlEvent)) {
+        if (Translate(sdlEvent, event)) return true;
+    }
+    return false;
+}
+
+void SdlWindow::WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
+bool SdlWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
+{
+    switch (sdlEvent.type) {
+    case SDL_QUIT:
+        event.kind = WindowEvent::Kind::Quit;
+        return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        if (IsAltEnter(sdlEvent)) {
+            ToggleFullScreen();
+            return false;
+        }
+        if (sdlEvent.key.repeat) return false;
+        event.key = VirtualKeyFromSdl(sdlEvent.key.keysym.sym);
+        if (event.key == 0) return false;
+        event.kind = sdlEvent.type == SDL_KEYDOWN ? WindowEvent::Kind::KeyDown
+                                                  : WindowEvent::Kind::KeyUp;
+        return true;
+    }
+    case SDL_MOUSEMOTION:
+        event.kind = WindowEvent::Kind::MouseMove;
+        event.x = sdlEvent.motion.x;
+        event.y = sdlEvent.motion.y;
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        Uint8 button = sdlEvent.button.button;
+        if (button != SDL_BUTTON_LEFT && button != SDL_BUTTON_RIGHT) return false;
+        event.kind = sdlEvent.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::ButtonDown
+                                                          : WindowEvent::Kind::ButtonUp;
+        event.button = button == SDL_BUTTON_LEFT ? WindowEvent::Button::Left
+                                                 : WindowEvent::Button::Right;
+        event.x = sdlEvent.button.x;
+        event.y = sdlEvent.button.y;
+        return true;
+    }
+    case SDL_WINDOWEVENT:
+        switch (sdlEvent.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            event.kind = WindowEvent::Kind::Activated;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            event.kind = WindowEvent::Kind::Deactivated;
+            return true;
+        default:
+            return false;
+        }
+    case SDL_RENDER_DEVICE_RESET:
+        // Our frame lives in memory: only the renderer and its texture need making again.
+        DestroyRenderer();
+        CreateRenderer();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void SdlWindow::ToggleFullScreen()
+{
+    bool fullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlWindow::Present(const uint16_t* pixels, int width, int height, int pitchPixels)
+{
+    if (!texture) return true;
+    SDL_Rect area { 0, 0, width, height };
+    SDL_UpdateTexture(texture, &area, pixels, pitchPixels * static_cast<int>(sizeof(uint16_t)));
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    ThrottlePresent();
+    SDL_RenderPresent(renderer);
+    return true;
+}
+
+void SdlWindow::ThrottlePresent()
+{
+    uint64_t frequency = SDL_GetPerformanceFrequency();
+    uint64_t interval = frequency / MaxPresentsPerSecond;
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (lastPresentTicks != 0 && now - lastPresentTicks < interval) {
+        uint64_t waitMs = (interval - (now - lastPresentTicks)) * 1000 / frequency;
+        if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
+    }
+    lastPresentTicks = SDL_GetPerformanceCounter();
+}
+
+bool SdlWindow::RestoreSurfaces() { return texture != nullptr || CreateRenderer(); }
+
+PixelMasks SdlWindow::Masks() const { return PixelMasks { 0xF800, 0x07E0, 0x001F }; }
+
+void SdlWindow::Hide()
+{
+    if (window) SDL_HideWindow(window);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "platform/window.h"
+
+// The game window over SDL: a 640x480 RGB565 frame streamed into a texture and scaled to the
+// window with its aspect kept (letterboxed), so a resized or maximised window shows the whole
+// picture. Alt+Enter switches between a window and desktop full screen.
+class SdlWindow : public Window {
+public:
+    ~SdlWindow() override;
+
+    // Null when SDL cannot make the window or its renderer.
+    static SdlWindow* Open(const WindowOptions& options);
+
+    bool PollEvent(WindowEvent& event) override;
+    void WaitForEvent(int timeoutMs) override;
+    bool Present(const uint16_t* pixels, int width, int height, int pitchPixels) override;
+    bool RestoreSurfaces() override;
+    PixelMasks Masks() const override;
+    void Hide() override;
+
+private:
+    SdlWindow() = default;
+    bool CreateRenderer();
+    void DestroyRenderer();
+    bool Translate(const SDL_Event& sdlEvent, WindowEvent& event);
+    void ToggleFullScreen();
+    void ThrottlePresent();
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    uint64_t lastPresentTicks = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+// What the game's window reports between frames. Key codes are virtual-key numbers
+// (virtual_keys.h); positions are in 640x480 frame coordinates.
+struct WindowEvent {
+    enum class Kind { Quit, KeyDown, KeyUp, MouseMove, ButtonDown, ButtonUp, Activated, Deactivated };
+    enum class Button { Left, Right };
+
+    Kind kind = Kind::Quit;
+    int key = 0;
+    Button button = Button::Left;
+    int x = 0;
+    int y = 0;
+};
+
+// The 16-bit layout of presented pixels, as channel masks.
+struct PixelMasks {
+    uint32_t red = 0xF800;
+    uint32_t green = 0x07E0;
+    uint32_t blue = 0x001F;
+};
+
+struct WindowOptions {
+    const char* title = "";
+    int width = 640;
+    int height = 480;
+    bool fullScreen = false;
+};
+
+// The one window of the game: it delivers input, shows finished frames and hides the
+// system pointer (the game draws its own).
+class Window {
+public:
+    virtual ~Window() = default;
+
+    // Takes the next pending event without waiting; false when none is pending.
+    virtual bool PollEvent(WindowEvent& event) = 0;
+    // Blocks until an event may be pending or the timeout passes; for the idle loop.
+    virtual void WaitForEvent(int timeoutMs) = 0;
+    // Shows a frame of width x height 16-bit pixels. False when the frame could not be shown
+    // because the presentation surfaces were lost; the caller then restores and redraws.
+    virtual bool Present(const uint16_t* pixels, int width, int height, int pitchPixels) = 0;
+    virtual bool RestoreSurfaces() = 0;
+    virtual PixelMasks Masks() const = 0;
+    virtual void Hide() = 0;
+};

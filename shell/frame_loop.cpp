@@ -1,0 +1,125 @@
+#include "shell/frame_loop.h"
+
+#include <new>
+
+#include "graphics/display.h"
+#include "shell/exception.h"
+#include "shell/fps_counter.h"
+#include "shell/game_timer.h"
+#include "shell/input.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// Finishes a screen once, whichever way its run ends.
+class ScreenRun {
+public:
+    explicit ScreenRun(std::unique_ptr<Screen> owned) : screen(std::move(owned)) {}
+    // On the way out of an exception the screen is still finished; an error of its own
+    // Finish then must not replace the one already on its way.
+    ~ScreenRun()
+    {
+        try {
+            End();
+        } catch (...) {
+        }
+    }
+    ScreenRun(const ScreenRun&) = delete;
+    ScreenRun& operator=(const ScreenRun&) = delete;
+
+    Screen& operator*() const { return *screen; }
+    Screen* operator->() const { return screen.get(); }
+
+    // Finish, then destroy. Finish may throw; the screen is destroyed all the same.
+    void End()
+    {
+        if (!screen) return;
+        std::unique_ptr<Screen> ending = std::move(screen);
+        ending->Finish();
+    }
+
+private:
+    std::unique_ptr<Screen> screen;
+};
+
+void ApplyToggleKeys()
+{
+    if (KeyDown(vk::Control) && KeyPressed(vk::Letter('A'))) display.highQuality = !display.highQuality;
+    if (KeyDown(vk::Control) && KeyPressed(vk::Letter('F'))) showFps = !showFps;
+}
+
+// Runs the ticks due in this frame; the ones after the tick that ended the screen are dropped.
+int RunTicks(Screen& screen)
+{
+    int due = gameTimer.Update();
+    int ran = 0;
+    while (ran < due) {
+        PollMouse();
+        PollKeyboard();
+        ApplyToggleKeys();
+        screen.Tick();
+        ++ran;
+        if (!screen.running) break;
+    }
+    return ran;
+}
+
+void RecoverLostDisplay(Screen& screen)
+{
+    display.RestoreSurfaces();
+    screen.Restore();
+    gameTimer.Reset();
+}
+
+void DrawFrame(Screen& screen, Surface& frameSurface)
+{
+    {
+        DrawTargetScope drawIntoFrame(&frameSurface);
+        screen.Draw();
+        if (showFps) DrawFps();
+    }
+    display.SetClipRect(0, 0, Display::Width, Display::Height);
+    Surface* back = display.BackSurface();
+    if (!back) return;
+    *back = frameSurface;
+    if (!display.Present()) RecoverLostDisplay(screen);
+}
+
+Surface CreateFrameSurface()
+{
+    try {
+        return Surface(Display::Width, Display::Height);
+    } catch (const std::bad_alloc&) {
+        throw Exception("Cannot create frame surface!");
+    }
+}
+
+} // namespace
+
+int FrameLoop(std::unique_ptr<Screen> owned, bool drawEveryFrame)
+{
+    if (!owned) return 0;
+    ScreenRun screen(std::move(owned));
+    Surface frameSurface = CreateFrameSurface();
+
+    screen->Begin();
+    gameTimer.Reset();
+    while (screen->running) {
+        if (PumpOneWindowEvent()) continue;
+        if (!appActive) {
+            WaitForWindowEvent();
+            continue;
+        }
+        int ticksRun = RunTicks(*screen);
+        if (!screen->running) break;
+        if (ticksRun > 0 || drawEveryFrame) DrawFrame(*screen, frameSurface);
+    }
+
+    PumpOneWindowEvent();
+    PollMouse();
+    PollKeyboard();
+    int result = screen->result;
+    screen.End();
+    gameTimer.Reset();
+    return result;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+
+#include "shell/screen.h"
+
+// Runs a screen to its end and returns its result; a null screen returns 0 at once.
+// `drawEveryFrame` false draws only frames in which a tick ran.
+// Screens nest: a screen's Tick may run another screen through FrameLoop.
+int FrameLoop(std::unique_ptr<Screen> screen, bool drawEveryFrame);

@@ -1,0 +1,32 @@
+#include "shell/game_timer.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+
+GameTimer gameTimer;
+
+void GameTimer::Init(double rate)
+{
+    ticksPerSecond = rate;
+    Reset();
+    previousTotal = 0;
+}
+
+double GameTimer::Now() const { return CurrentPlatform().GetClock().NowSeconds(); }
+
+void GameTimer::Reset()
+{
+    base = last = Now();
+}
+
+int GameTimer::Update()
+{
+    double now = Now();
+    last = now;
+    auto total = static_cast<long long>((now - base) * ticksPerSecond);
+    long long due = total - previousTotal;
+    previousTotal = total;
+    ticksThisFrame = static_cast<int>(std::clamp<long long>(due, 0, MaxTicksPerFrame));
+    return ticksThisFrame;
+}

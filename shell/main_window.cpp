@@ -1,0 +1,88 @@
+#include "shell/main_window.h"
+
+#include <memory>
+
+#include "platform/platform.h"
+#include "shell/exception.h"
+#include "shell/game_timer.h"
+#include "shell/input.h"
+
+bool appActive = true;
+
+namespace {
+
+constexpr const char* WindowTitle = "Zandoriel";
+// How long the idle loop sleeps at most before it looks again.
+constexpr int IdleWaitMs = 100;
+
+std::unique_ptr<Window> mainWindow;
+
+} // namespace
+
+Window* CreateMainWindow(int width, int height, bool fullScreen)
+{
+    WindowOptions options;
+    options.title = WindowTitle;
+    options.width = width;
+    options.height = height;
+    options.fullScreen = fullScreen;
+    mainWindow = CurrentPlatform().OpenWindow(options);
+    return mainWindow.get();
+}
+
+Window* MainWindow() { return mainWindow.get(); }
+
+void HideMainWindow()
+{
+    if (mainWindow) mainWindow->Hide();
+}
+
+void CloseMainWindow() { mainWindow.reset(); }
+
+void HandleWindowEvent(const WindowEvent& event)
+{
+    using Kind = WindowEvent::Kind;
+    switch (event.kind) {
+    case Kind::Quit:
+        throw ExceptionQuit();
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+        NoteKeyEvent(event.key, event.kind == Kind::KeyDown);
+        break;
+    case Kind::MouseMove:
+        NoteMouseMove(event.x, event.y);
+        break;
+    case Kind::ButtonDown:
+    case Kind::ButtonUp:
+        NoteMouseMove(event.x, event.y);
+        NoteButtonEvent(event.button == WindowEvent::Button::Left, event.kind == Kind::ButtonDown);
+        break;
+    case Kind::Activated:
+        if (!appActive) gameTimer.Reset();
+        appActive = true;
+        break;
+    case Kind::Deactivated:
+        appActive = false;
+        break;
+    }
+}
+
+bool PumpOneWindowEvent()
+{
+    if (!mainWindow) return false;
+    WindowEvent event;
+    if (!mainWindow->PollEvent(event)) return false;
+    HandleWindowEvent(event);
+    return true;
+}
+
+void DrainWindowEvents()
+{
+    while (PumpOneWindowEvent()) {
+    }
+}
+
+void WaitForWindowEvent()
+{
+    if (mainWindow) mainWindow->WaitForEvent(IdleWaitMs);
+}

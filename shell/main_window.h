@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/window.h"
+
+// The program is the active application; while it is not, the frame loop idles.
+extern bool appActive;
+
+// Opens the game window "Zandoriel" with a client area of width x height, or the whole
+// screen. Null when no window can be opened.
+Window* CreateMainWindow(int width, int height, bool fullScreen);
+Window* MainWindow();
+void HideMainWindow();
+void CloseMainWindow();
+
+// Takes one pending window event and handles it; false when none was pending.
+// The quit request throws ExceptionQuit.
+bool PumpOneWindowEvent();
+// Handles every pending event.
+void DrainWindowEvents();
+// Sleeps until the window has something to say; the idle loop while inactive.
+void WaitForWindowEvent();
+// What the window procedure does with one event.
+void HandleWindowEvent(const WindowEvent& event);

@@ -1,0 +1,7 @@
+#include "shell/settings.h"
+
+Settings settings;
+
+void LoadRegistrySettings() {}
+
+void LoadConfigFile() {}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+// The start options, the installation's configuration and the player's map pieces.
+struct Settings {
+    static constexpr int MapPieceCount = 16;
+
+    uint32_t musicEnabled = 1;
+    uint32_t highQualityEnabled = 1;
+    int mapPieces[MapPieceCount] = {};
+    int fullscreen = 1;
+    int showfps = 0;
+};
+
+extern Settings settings;
+
+// The per-user store shared with the launcher.
+void LoadRegistrySettings();
+// "config.cfg" in the current directory.
+void LoadConfigFile();

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "graphics/display.h"
+#include "shell/exception.h"
+#include "shell/fps_counter.h"
+#include "shell/frame_loop.h"
+#include "shell/game_timer.h"
+#include "shell/input.h"
+#include "shell/main_window.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using Counts = ScriptedScreen::Counts;
+
+class FrameLoopTest : public EngineTest {
+protected:
+    // Frame n of the run advances the clock by ticksPerFrame[n - 1] ticks. After the list the
+    // clock stands still, and with `quitAfter` the window is closed.
+    void AdvancePerFrame(std::vector<int> ticksPerFrame, bool quitAfter = false)
+    {
+        TestWindow().script = [this, ticksPerFrame, quitAfter](int frame) {
+            if (frame <= static_cast<int>(ticksPerFrame.size())) {
+                Clock().AdvanceTicks(ticksPerFrame[frame - 1]);
+            } else if (quitAfter) {
+                TestWindow().QueueQuit();
+            }
+        };
+    }
+};
+
+TEST_F(FrameLoopTest, NullScreenReturnsZeroAndDrawsNothing)
+{
+    EXPECT_EQ(FrameLoop(nullptr, true), 0);
+    EXPECT_EQ(TestWindow().presents, 0);
+}
+
+TEST_F(FrameLoopTest, ScreenEndingInTheFirstOfThreeTicksDropsTheRestAndDrawsNothing)
+{
+    Counts counts;
+    auto screen = std::make_unique<ScriptedScreen>(counts);
+    screen->onTick = [](ScriptedScreen& self) {
+        self.running = 0;
+        self.result = 7;
+    };
+    AdvancePerFrame({ 3 });
+    EXPECT_EQ(FrameLoop(std::move(screen), true), 7);
+    EXPECT_EQ(counts.ticks, 1);
+    EXPECT_EQ(counts.draws, 0);
+    EXPECT_EQ(counts.begins, 1);
+    EXPECT_EQ(counts.finishes, 1);
+    EXPECT_EQ(counts.destroyed, 1);
+}
+
+TEST_F(FrameLoopTest, FramesWithoutTicksDrawOnlyWhenDrawingEveryFrame)
+{
+    struct Case {
+        bool drawEveryFrame;
+        int expectedDraws;
+    };
+    // Frames: no tick, one tick, no tick, two ticks; the fifth frame quits... via the end tick.
+    for (Case c : { Case { false, 2 }, Case { true, 4 } }) {
+        Counts counts;
+        auto screen = std::make_unique<ScriptedScreen>(counts);
+        screen->onTick = [&counts](ScriptedScreen& self) {
+            if (counts.ticks == 4) self.running = 0;
+        };
+        AdvancePerFrame({ 0, 1, 0, 2, 1 });
+        FrameLoop(std::move(screen), c.drawEveryFrame);
+        EXPECT_EQ(counts.draws, c.expectedDraws) << "drawEveryFrame " << c.drawEveryFrame;
+        EXPECT_EQ(TestWindow().presents, c.expectedDraws);
+        TestWindow().frames = 0;
+        TestWindow().presents = 0;
+    }
+}
+
+TEST_F(FrameLoopTest, CatchUpAfterAStallIsCapped)
+{
+    Counts counts;
+    auto screen = std::make_unique<ScriptedScreen>(counts);
+    AdvancePerFrame({ 1000, 2 }, true);
+    EXPECT_THROW(FrameLoop(std::move(screen), false), ExceptionQuit);
+    EXPECT_EQ(counts.ticks, GameTimer::MaxTicksPerFrame + 2);
+}
+
+TEST_F(FrameLoopTest, NestedLoopTimeIsNotCaughtUpByTheOuterScreen)
+{
+    Counts outerCounts, innerCounts;
+    auto outer = std::make_unique<ScriptedScreen>(outerCounts);
+    int innerRuns = 0;
+    outer->onTick = [&](ScriptedScreen& self) {
+        if (innerRuns++ > 0) {
+            self.running = 0;
+            return;
+        }
+        auto inner = std::make_unique<ScriptedScreen>(innerCounts);
+        inner->onTick = [&](ScriptedScreen& innerSelf) {
+            if (innerCounts.ticks == 50) innerSelf.running = 0;
+        };
+        FrameLoop(std::move(inner), false);
+    };
+    // The inner run lasts many frames of 1 tick each; the outer one then sees its own ticks only.
+    TestWindow().script = [this](int) { Clock().AdvanceTicks(1); };
+    FrameLoop(std::move(outer), false);
+    EXPECT_EQ(innerCounts.ticks, 50);
+    EXPECT_EQ(outerCounts.ticks, 2);
+}
+
+TEST_F(FrameLoopTest, QuitInANestedLoopFinishesTheInnerScreenThenTheOuter)
+{
+    std::vector<std::string> order;
+    Counts outerCounts, innerCounts;
+    auto outer = std::make_unique<ScriptedScreen>(outerCounts);
+    outer->onFinish = [&](ScriptedScreen&) { order.push_back("outer finished"); };
+    outer->onTick = [&](ScriptedScreen&) {
+        auto inner = std::make_unique<ScriptedScreen>(innerCounts);
+        inner->onFinish = [&](ScriptedScreen&) { order.push_back("inner finished"); };
+        inner->onTick = [&](ScriptedScreen&) { TestWindow().QueueQuit(); };
+        FrameLoop(std::move(inner), false);
+    };
+    TestWindow().script = [this](int) { Clock().AdvanceTicks(1); };
+    EXPECT_THROW(FrameLoop(std::move(outer), false), ExceptionQuit);
+    EXPECT_EQ(order, (std::vector<std::string> { "inner finished", "outer finished" }));
+    EXPECT_EQ(innerCounts.destroyed, 1);
+    EXPECT_EQ(outerCounts.destroyed, 1);
+}
+
+TEST_F(FrameLoopTest, ScreenIsFinishedOnceWhicheverStepThrows)
+{
+    struct Case {
+        const char* name;
+        void (*arm)(ScriptedScreen&);
+    };
+    const Case cases[] = {
+        { "Begin", [](ScriptedScreen& s) { s.onBegin = [](ScriptedScreen&) { throw Exception("begin"); }; } },
+        { "Tick", [](ScriptedScreen& s) { s.onTick = [](ScriptedScreen&) { throw Exception("tick"); }; } },
+        { "Draw", [](ScriptedScreen& s) { s.onDraw = [](ScriptedScreen&) { throw Exception("draw"); }; } },
+        { "Finish", [](ScriptedScreen& s) {
+              s.onTick = [](ScriptedScreen& self) { self.running = 0; };
+              s.onFinish = [](ScriptedScreen&) { throw Exception("finish"); };
+          } },
+    };
+    for (const Case& c : cases) {
+        Counts counts;
+        auto screen = std::make_unique<ScriptedScreen>(counts);
+        c.arm(*screen);
+        TestWindow().script = [this](int) { Clock().AdvanceTicks(1); };
+        EXPECT_THROW(FrameLoop(std::move(screen), true), Exception) << c.name;
+        EXPECT_EQ(counts.finishes, 1) << c.name;
+        EXPECT_EQ(counts.destroyed, 1) << c.name;
+        EXPECT_EQ(display.target, display.BackSurface()) << "draw target restored after " << c.name;
+    }
+}
+
+TEST_F(FrameLoopTest, LostSurfacesAreRestoredAndTheScreenIsToldSo)
+{
+    Counts counts;
+    auto screen = std::make_unique<ScriptedScreen>(counts);
+    TestWindow().loseSurfaces = true;
+    // The recovery resets the timer, so the second frame runs no tick and the third draws again.
+    AdvancePerFrame({ 1, 1, 1 }, true);
+    EXPECT_THROW(FrameLoop(std::move(screen), false), ExceptionQuit);
+    EXPECT_EQ(TestWindow().restores, 1);
+    EXPECT_EQ(counts.restores, 1);
+    EXPECT_EQ(TestWindow().presents, 1);
+}
+
+TEST_F(FrameLoopTest, InactiveGameRunsNoTicksAndDoesNotCatchUpTheTimeAway)
+{
+    Counts counts;
+    auto screen = std::make_unique<ScriptedScreen>(counts);
+    TestWindow().script = [this](int frame) {
+        Clock().AdvanceTicks(frame >= 3 && frame <= 10 ? 20 : 1);
+        if (frame == 3) TestWindow().Queue(WindowEvent { WindowEvent::Kind::Deactivated });
+        if (frame == 10) TestWindow().Queue(WindowEvent { WindowEvent::Kind::Activated });
+        if (frame == 13) TestWindow().QueueQuit();
+    };
+    EXPECT_THROW(FrameLoop(std::move(screen), false), ExceptionQuit);
+    // Frames 1 and 2 run a tick each; frames 3 to 10 are away; 11 and 12 run one tick each
+    // (the first frame back starts counting from the reset).
+    EXPECT_LE(counts.ticks, 4);
+    EXPECT_GE(counts.ticks, 3);
+}
+
+TEST_F(FrameLoopTest, CtrlTogglesFlipOncePerPressOfTheLetter)
+{
+    Counts counts;
+    auto screen = std::make_unique<ScriptedScreen>(counts);
+    std::vector<bool> fpsSeen, qualitySeen;
+    screen->onTick = [&](ScriptedScreen& self) {
+        fpsSeen.push_back(showFps);
+        qualitySeen.push_back(display.highQuality);
+        if (counts.ticks == 6) self.running = 0;
+    };
+    TestWindow().script = [this](int frame) {
+        Clock().AdvanceTicks(1);
+        HeadlessWindow& w = TestWindow();
+        if (frame == 1) w.QueueKey(vk::LeftControl, true);
+        if (frame == 2) w.QueueKey(vk::Letter('F'), true); // held through frames 2 to 4
+        if (frame == 5) w.QueueKey(vk::Letter('F'), false);
+        if (frame == 5) w.QueueKey(vk::Letter('A'), true);
+        if (frame == 6) w.QueueKey(vk::LeftControl, false);
+    };
+    FrameLoop(std::move(screen), false);
+    EXPECT_EQ(fpsSeen, (std::vector<bool> { false, true, true, true, true, true }));
+    EXPECT_EQ(qualitySeen, (std::vector<bool> { true, true, true, true, false, false }));
+}
+
+TEST_F(FrameLoopTest, EachFrameReachesTheWindowAndTheClipIsReset)
+{
+    Counts counts;
+    auto screen = std::make_unique<ScriptedScreen>(counts);
+    screen->onDraw = [](ScriptedScreen&) {
+        display.target->Fill(display.PackColor(255, 0, 0));
+        display.SetClipRect(10, 10, 20, 20);
+    };
+    screen->onTick = [&](ScriptedScreen& self) {
+        if (counts.ticks == 2) self.running = 0;
+    };
+    AdvancePerFrame({ 1, 1 });
+    FrameLoop(std::move(screen), false);
+    ASSERT_EQ(TestWindow().presents, 1);
+    EXPECT_EQ(TestWindow().Pixel(0, 0), 0xF800);
+    EXPECT_EQ(TestWindow().Pixel(639, 479), 0xF800);
+    EXPECT_EQ(display.clip.right, 640);
+    EXPECT_EQ(display.clip.bottom, 480);
+}
+
+TEST_F(FrameLoopTest, FpsCounterDrawsWhiteDigitsOnBlackAtTheTopLeft)
+{
+    Counts counts;
+    auto screen = std::make_unique<ScriptedScreen>(counts);
+    screen->onDraw = [](ScriptedScreen&) { display.target->Fill(display.PackColor(0, 0, 255)); };
+    screen->onTick = [&](ScriptedScreen& self) {
+        if (counts.ticks == 90) self.running = 0;
+    };
+    showFps = true;
+    TestWindow().script = [this](int) { Clock().AdvanceTicks(1); };
+    FrameLoop(std::move(screen), true);
+    // After three seconds at 30 frames a second the figure is 30: "3" then "0".
+    int whites = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 20; ++x) whites += TestWindow().Pixel(x, y) == 0xFFFF;
+    EXPECT_GT(whites, 20);
+    EXPECT_EQ(TestWindow().Pixel(0, 0), 0x0000);
+    EXPECT_EQ(TestWindow().Pixel(100, 100), 0x001F);
+}
+
+TEST_F(FrameLoopTest, MouseMovesReachTheMouseStateBetweenFrames)
+{
+    Counts counts;
+    auto screen = std::make_unique<ScriptedScreen>(counts);
+    std::vector<std::pair<int, int>> seen;
+    screen->onTick = [&](ScriptedScreen& self) {
+        seen.emplace_back(mouseState.x, mouseState.y);
+        if (counts.ticks == 2) self.running = 0;
+    };
+    TestWindow().script = [this](int frame) {
+        Clock().AdvanceTicks(1);
+        TestWindow().QueueMouseMove(100 * frame, 50 * frame);
+    };
+    FrameLoop(std::move(screen), false);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>> { { 100, 50 }, { 200, 100 } }));
+}
+
+} // namespace

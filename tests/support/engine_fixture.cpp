@@ -1,0 +1,28 @@
+#include "support/engine_fixture.h"
+
+#include "graphics/display.h"
+#include "shell/fps_counter.h"
+#include "shell/game_timer.h"
+#include "shell/input.h"
+#include "shell/main_window.h"
+
+void EngineTest::SetUp()
+{
+    ResetInput();
+    ResetFpsCounter();
+    showFps = false;
+    appActive = true;
+    gameTimer.Init(GameTimer::TicksPerSecond);
+    Window* window = CreateMainWindow(640, 480, false);
+    ASSERT_NE(window, nullptr);
+    display.Init(*window);
+    // A test whose screen never ends is stopped by a quit rather than hanging.
+    platform.window->maxFrames = 2000;
+    display.highQuality = true;
+}
+
+void EngineTest::TearDown()
+{
+    display.Release();
+    CloseMainWindow();
+}
