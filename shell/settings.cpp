@@ -3,5 +3,3 @@
 Settings settings;
 
 void LoadRegistrySettings() {}
-
-void LoadConfigFile() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The start options, the installation's configuration and the player's map pieces.
 struct Settings {
@@ -11,11 +12,13 @@ struct Settings {
     int mapPieces[MapPieceCount] = {};
     int fullscreen = 1;
     int showfps = 0;
+    // The folder the painter saves pictures into.
+    std::string savepath;
 };
 
 extern Settings settings;
 
 // The per-user store shared with the launcher.
 void LoadRegistrySettings();
-// "config.cfg" in the current directory.
+// "config.cfg" in the current directory (config_file.cpp).
 void LoadConfigFile();

@@ -1,0 +1,3 @@
+#include "shell/settings.h"
+
+void LoadConfigFile() {}
