@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "resources/ascii_name.h"
 #include "shell/exception.h"
@@ -42,6 +43,12 @@ bool Parser::Open(const std::string& path)
     position = 0;
     token.clear();
     quoted = false;
+    // A folder opens for reading too, and would read as an empty script.
+    struct stat info {};
+    if (file && (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode))) {
+        ownedFile.reset();
+        file = nullptr;
+    }
     return file != nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "resources/resource_path.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <dirent.h>
 #include <map>
 #include <mutex>

@@ -214,6 +214,8 @@ TEST(ParserStream, ReadsAnOpenStreamAndNothingWithoutOne)
 
     TempDir dir;
     EXPECT_FALSE(none.Open((dir / "missing.txt").string()));
+    std::filesystem::create_directories(dir / "folder.txt");
+    EXPECT_FALSE(none.Open((dir / "folder.txt").string()));
 
     std::FILE* stream = std::fopen(dir.Write("s.txt", "(a 1)").c_str(), "r");
     ASSERT_NE(stream, nullptr);
