@@ -172,6 +172,7 @@ bool ShowLaunchDialog(LaunchOptions& options)
     d.quality.value(options.highQualityEnabled != 0);
     d.start.callback(OnStart, &d);
     d.window.callback(OnCancel, &d);
+    d.window.xclass("zandoriel-loader");
     d.window.set_modal();
     d.window.show();
     d.start.take_focus();

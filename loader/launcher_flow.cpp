@@ -2,15 +2,6 @@
 
 #include "shell/settings_store.h"
 
-namespace {
-
-void ReadInto(const SettingsStore& store, const char* name, uint32_t& field)
-{
-    if (std::optional<uint32_t> value = store.Read(name)) field = *value;
-}
-
-} // namespace
-
 void RunLauncher(SettingsStore& store, const AskForOptions& ask, const StartGameProgram& startGame)
 {
     LaunchOptions options{setting::DefaultMusicEnabled, setting::DefaultHighQualityEnabled};
@@ -18,8 +9,9 @@ void RunLauncher(SettingsStore& store, const AskForOptions& ask, const StartGame
     // A store made just now already holds the defaults; without a store the dialog still
     // works and the game still starts, only nothing is remembered.
     if (store.Open() == SettingsStore::OpenResult::Existing) {
-        ReadInto(store, setting::MusicEnabled, options.musicEnabled);
-        ReadInto(store, setting::HighQualityEnabled, options.highQualityEnabled);
+        options.musicEnabled = store.Read(setting::MusicEnabled).value_or(options.musicEnabled);
+        options.highQualityEnabled =
+            store.Read(setting::HighQualityEnabled).value_or(options.highQualityEnabled);
     }
 
     if (!ask(options)) return;

@@ -40,7 +40,10 @@ Rgb Mix(Rgb a, Rgb b, double t)
     return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
 }
 
-void Disc(int cx, int cy, int radius) { fl_pie(cx - radius, cy - radius, 2 * radius, 2 * radius, 0, 360); }
+void Disc(int cx, int cy, int radius)
+{
+    fl_pie(cx - radius, cy - radius, 2 * radius, 2 * radius, 0, 360);
+}
 
 void DrawSky(int x, int y, int w, int h)
 {

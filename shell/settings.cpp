@@ -6,11 +6,6 @@ Settings settings;
 
 namespace {
 
-void ReadInto(const SettingsStore& store, const char* name, uint32_t& field)
-{
-    if (std::optional<uint32_t> value = store.Read(name)) field = *value;
-}
-
 void UnfoldMapPieces(uint32_t bits)
 {
     for (int i = 0; i < Settings::MapPieceCount; ++i) settings.mapPieces[i] = (bits >> i) & 1;
@@ -35,9 +30,10 @@ void LoadRegistrySettings()
     // A store made just now already holds the defaults; an unusable one leaves them in place.
     SettingsStore store(SettingsStore::UserFile());
     if (store.Open() == SettingsStore::OpenResult::Existing) {
-        ReadInto(store, setting::MusicEnabled, settings.musicEnabled);
-        ReadInto(store, setting::HighQualityEnabled, settings.highQualityEnabled);
-        ReadInto(store, setting::MapPieces, mapPieceBits);
+        settings.musicEnabled = store.Read(setting::MusicEnabled).value_or(settings.musicEnabled);
+        settings.highQualityEnabled =
+            store.Read(setting::HighQualityEnabled).value_or(settings.highQualityEnabled);
+        mapPieceBits = store.Read(setting::MapPieces).value_or(mapPieceBits);
     }
     UnfoldMapPieces(mapPieceBits);
 }
