@@ -7,20 +7,12 @@ game_dir="$(cd "$1" && pwd)"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib/xvfb.sh"
 
-work="$(mktemp -d /tmp/zandoriel-loader-e2e-XXXXXX)"
-loader_pid=""
-cleanup() {
-  [[ -n "$loader_pid" ]] && kill "$loader_pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [[ -x "$game_dir/loader" ]] || fail "no loader in $game_dir"
 command -v xdotool >/dev/null || fail "xdotool is missing (tools/setup.sh installs it)"
-start_xvfb "$work" || fail "no virtual display"
+begin_display_session loader-e2e || fail "no virtual display"
+work="$WORK"
 
 # The launcher starts ./main from its current folder, so the stand-in lives there.
 mkdir -p "$work/folder" "$work/config"
@@ -35,14 +27,14 @@ settings="$work/config/zandoriel/settings.ini"
 run_loader() {
   rm -f "$work/folder/started"
   (cd "$work/folder" && XDG_CONFIG_HOME="$work/config" exec "$game_dir/loader") &
-  loader_pid=$!
+  PROGRAM_PID=$!
   local window
   window="$(wait_for_window Lortask)"
   [[ -n "$window" ]] || fail "the dialog did not appear"
   xdotool windowfocus --sync "$window" || fail "cannot focus the dialog"
   xdotool key --delay 50 "$@" || fail "cannot type into the dialog"
-  wait_for_exit "$loader_pid" || fail "the launcher did not end well after $* (status $?)"
-  loader_pid=""
+  wait_for_exit "$PROGRAM_PID" || fail "the launcher did not end well after $* (status $?)"
+  PROGRAM_PID=""
 }
 
 # The game is started without waiting, so its mark may come a moment after the launcher ends.

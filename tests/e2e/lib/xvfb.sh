@@ -2,6 +2,9 @@
 # start_xvfb picks a free display number itself and exports DISPLAY; stop_xvfb ends it.
 
 XVFB_PID=""
+# A scratch folder and the program under test of a session, cleaned up when the script exits.
+WORK=""
+PROGRAM_PID=""
 
 start_xvfb() {
   local work="$1" number_file="$1/display" waited=0
@@ -21,6 +24,9 @@ stop_xvfb() {
   kill "$XVFB_PID" 2>/dev/null
   wait "$XVFB_PID" 2>/dev/null
   XVFB_PID=""
+# A scratch folder and the program under test of a session, cleaned up when the script exits.
+WORK=""
+PROGRAM_PID=""
 }
 
 # Prints the id of the visible window titled exactly $1, waiting up to 20 seconds for it.
@@ -36,4 +42,19 @@ wait_for_exit() {
     sleep 0.1
   done
   wait "$pid"
+}
+
+# Makes the scratch folder $WORK, starts the display, and arranges that on exit the program
+# in $PROGRAM_PID and the display are ended and the folder is removed.
+begin_display_session() {
+  WORK="$(mktemp -d "/tmp/zandoriel-$1-XXXXXX")"
+  trap end_display_session EXIT
+  start_xvfb "$WORK"
+}
+
+end_display_session() {
+  [[ -n "$PROGRAM_PID" ]] && kill "$PROGRAM_PID" 2>/dev/null
+  PROGRAM_PID=""
+  stop_xvfb
+  [[ -n "$WORK" ]] && rm -rf "$WORK"
 }
