@@ -24,9 +24,6 @@ stop_xvfb() {
   kill "$XVFB_PID" 2>/dev/null
   wait "$XVFB_PID" 2>/dev/null
   XVFB_PID=""
-# A scratch folder and the program under test of a session, cleaned up when the script exits.
-WORK=""
-PROGRAM_PID=""
 }
 
 # Prints the id of the visible window titled exactly $1, waiting up to 20 seconds for it.
