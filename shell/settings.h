@@ -20,5 +20,8 @@ extern Settings settings;
 
 // The per-user store shared with the launcher.
 void LoadRegistrySettings();
+// Writes the map-piece flags back to the per-user store as "mapPieces", one bit per piece;
+// silently does nothing when the store cannot be written.
+void StoreMapPieces();
 // "config.cfg" in the current directory (config_file.cpp).
 void LoadConfigFile();

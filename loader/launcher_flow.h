@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class SettingsStore;
+
+// The two start options, each 0 (off) or non-zero (on).
+struct LaunchOptions {
+    uint32_t musicEnabled;
+    uint32_t highQualityEnabled;
+};
+
+// Shows the options and lets the user choose. True for "START!", with the boxes' states
+// (0 or 1) put back into the options; false when the dialog was cancelled.
+using AskForOptions = std::function<bool(LaunchOptions& options)>;
+using StartGameProgram = std::function<void()>;
+
+// The whole life of the launcher: read the stored options (making the store on the first
+// run), ask the user, store the choice and start the game, or do neither on cancel.
+void RunLauncher(SettingsStore& store, const AskForOptions& ask, const StartGameProgram& startGame);

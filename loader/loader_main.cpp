@@ -1,0 +1,12 @@
+// The launcher: the start-options dialog that stores the options and starts the game.
+#include "loader/game_starter.h"
+#include "loader/launcher_dialog.h"
+#include "loader/launcher_flow.h"
+#include "shell/settings_store.h"
+
+int main()
+{
+    SettingsStore store(SettingsStore::UserFile());
+    RunLauncher(store, ShowLaunchDialog, [] { StartGame(); });
+    return 0;
+}

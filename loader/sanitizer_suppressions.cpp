@@ -1,0 +1,14 @@
+// Built only into sanitizer builds of the launcher. Font and X libraries keep caches for the
+// life of the process and never free them; that is not ours to mend, and would fail every run.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libX11.so\n"
+           "leak:libXft.so\n"
+           "leak:libfreetype.so\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}

@@ -1,0 +1,57 @@
+# Helpers for driving a program's window on a private virtual X display. Source this file.
+# start_xvfb picks a free display number itself and exports DISPLAY; stop_xvfb ends it.
+
+XVFB_PID=""
+# A scratch folder and the program under test of a session, cleaned up when the script exits.
+WORK=""
+PROGRAM_PID=""
+
+start_xvfb() {
+  local work="$1" number_file="$1/display" waited=0
+  command -v Xvfb >/dev/null || { echo "Xvfb is missing (tools/setup.sh installs it)" >&2; return 1; }
+  # -displayfd: the server chooses the first free display and writes its number to fd 5.
+  Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>"$number_file" 2>"$work/xvfb.log" &
+  XVFB_PID=$!
+  while [[ ! -s "$number_file" ]]; do
+    (( waited++ < 100 )) || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; return 1; }
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n 1 "$number_file")"
+}
+
+stop_xvfb() {
+  [[ -n "$XVFB_PID" ]] || return 0
+  kill "$XVFB_PID" 2>/dev/null
+  wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=""
+}
+
+# Prints the id of the visible window titled exactly $1, waiting up to 20 seconds for it.
+wait_for_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# Waits up to 20 seconds for process $1 to end and returns its exit status (124 if it did not).
+wait_for_exit() {
+  local pid="$1" waited=0
+  while kill -0 "$pid" 2>/dev/null; do
+    (( waited++ < 200 )) || { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; return 124; }
+    sleep 0.1
+  done
+  wait "$pid"
+}
+
+# Makes the scratch folder $WORK, starts the display, and arranges that on exit the program
+# in $PROGRAM_PID and the display are ended and the folder is removed.
+begin_display_session() {
+  WORK="$(mktemp -d "/tmp/zandoriel-$1-XXXXXX")"
+  trap end_display_session EXIT
+  start_xvfb "$WORK"
+}
+
+end_display_session() {
+  [[ -n "$PROGRAM_PID" ]] && kill "$PROGRAM_PID" 2>/dev/null
+  PROGRAM_PID=""
+  stop_xvfb
+  [[ -n "$WORK" ]] && rm -rf "$WORK"
+}

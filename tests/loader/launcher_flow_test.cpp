@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "loader/launcher_flow.h"
+#include "shell/settings_store.h"
+#include "support/settings_home.h"
+
+namespace {
+
+// The dialog, played by the test: it notes what it was shown and what the file held then,
+// and answers as the row says.
+struct FakeDialog {
+    std::optional<LaunchOptions> choose; // nothing: leave the boxes as they are
+    bool pressStart = false;
+
+    int shown = 0;
+    LaunchOptions seen{};
+    std::optional<std::string> textWhenShown{};
+};
+
+// Runs the launcher and counts how often it started the game.
+int RunWith(SettingsStore& store, FakeDialog& dialog, const SettingsHome& home)
+{
+    int gameStarts = 0;
+    RunLauncher(
+        store,
+        [&](LaunchOptions& options) {
+            ++dialog.shown;
+            dialog.seen = options;
+            dialog.textWhenShown = home.Text();
+            if (dialog.choose) options = *dialog.choose;
+            return dialog.pressStart;
+        },
+        [&] { ++gameStarts; });
+    return gameStarts;
+}
+
+TEST(LauncherFlow, StoresTheChoiceOnStartOnly)
+{
+    const char* oddFile = "# kept\r\nmusicEnabled=7\n\nhighQualityEnabled=0\nmapPieces=12";
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;
+        std::optional<LaunchOptions> choose;
+        bool pressStart;
+        LaunchOptions expectSeen;
+        std::string expectAfter;
+    } cases[] = {
+        {"first run, start", std::nullopt, std::nullopt, true, {1, 1}, DefaultSettingsText},
+        {"first run, both unticked, cancel", std::nullopt, LaunchOptions{0, 0}, false, {1, 1},
+         DefaultSettingsText},
+        {"first run, both unticked, start", std::nullopt, LaunchOptions{0, 0}, true, {1, 1},
+         "musicEnabled=0\nhighQualityEnabled=0\nmapPieces=0\n"},
+        {"music off stays off", "musicEnabled=0\nhighQualityEnabled=1\nmapPieces=6\n", std::nullopt,
+         true, {0, 1}, "musicEnabled=0\nhighQualityEnabled=1\nmapPieces=6\n"},
+        {"cancel leaves the file byte for byte", oddFile, LaunchOptions{0, 1}, false, {7, 0}, oddFile},
+        {"start keeps the map pieces and unknown lines",
+         "# mine\nmapPieces=123\nvolume=5\nmusicEnabled=1\n", LaunchOptions{0, 0}, true, {1, 1},
+         "# mine\nmapPieces=123\nvolume=5\nmusicEnabled=0\nhighQualityEnabled=0\n"},
+        {"missing values are the defaults", "mapPieces=3\n", std::nullopt, true, {1, 1},
+         "mapPieces=3\nmusicEnabled=1\nhighQualityEnabled=1\n"},
+    };
+    for (const Case& c : cases) {
+        SettingsHome home;
+        if (c.before) home.Write(*c.before);
+        SettingsStore store(home.File());
+        FakeDialog dialog{.choose = c.choose, .pressStart = c.pressStart};
+
+        int gameStarts = RunWith(store, dialog, home);
+
+        EXPECT_EQ(dialog.shown, 1) << c.name;
+        EXPECT_EQ(dialog.seen.musicEnabled, c.expectSeen.musicEnabled) << c.name;
+        EXPECT_EQ(dialog.seen.highQualityEnabled, c.expectSeen.highQualityEnabled) << c.name;
+        EXPECT_EQ(dialog.textWhenShown, c.before.value_or(DefaultSettingsText))
+            << c.name << ": the store is ready before the dialog shows";
+        EXPECT_EQ(home.Text(), c.expectAfter) << c.name;
+        EXPECT_EQ(gameStarts, c.pressStart ? 1 : 0) << c.name;
+    }
+}
+
+TEST(LauncherFlow, AnUnwritableStoreStillStartsTheGameWithTheChoice)
+{
+    TempDir folder;
+    std::filesystem::path blocked = folder.Write("blocked", "not a folder") / "settings.ini";
+    SettingsStore store(blocked);
+    SettingsHome home;
+    FakeDialog dialog{.choose = LaunchOptions{0, 0}, .pressStart = true};
+
+    int gameStarts = RunWith(store, dialog, home);
+
+    EXPECT_EQ(dialog.seen.musicEnabled, 1u);
+    EXPECT_EQ(dialog.seen.highQualityEnabled, 1u);
+    EXPECT_EQ(gameStarts, 1);
+    EXPECT_FALSE(std::filesystem::exists(blocked));
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "support/temp_dir.h"
+
+// Points the per-user settings ($XDG_CONFIG_HOME) at a fresh folder for one test and puts the
+// old value back afterwards. Besides, every test program starts with a private settings folder
+// of its own, so no test ever reads or writes the real user's settings.
+class SettingsHome {
+public:
+    SettingsHome();
+    ~SettingsHome();
+    SettingsHome(const SettingsHome&) = delete;
+    SettingsHome& operator=(const SettingsHome&) = delete;
+
+    // The settings file of this home, whether it exists or not.
+    std::filesystem::path File() const;
+    // The file's bytes; nothing when it does not exist.
+    std::optional<std::string> Text() const;
+    void Write(const std::string& text) const;
+
+    TempDir folder;
+
+private:
+    std::optional<std::string> previous;
+};
+
+// The settings file's text right after a first run.
+constexpr const char* DefaultSettingsText = "musicEnabled=1\nhighQualityEnabled=1\nmapPieces=0\n";
