@@ -33,6 +33,15 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   seeds=()
   [[ -d "$here/seeds/${name%_fuzz}" ]] && seeds+=("$here/seeds/${name%_fuzz}")
+  # Binary seeds are kept as hex text, one input per file: fuzz/seeds/<target>/*.hex.
+  if compgen -G "$here/seeds/$name/*.hex" >/dev/null; then
+    mkdir -p "$build/fuzz-seeds/$name"
+    for seed in "$here/seeds/$name"/*.hex; do
+      python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(open(sys.argv[1]).read()))' "$seed" \
+        >"$build/fuzz-seeds/$name/$(basename "$seed" .hex)"
+    done
+    seeds+=("$build/fuzz-seeds/$name")
+  fi
   if [[ "$name" == volume_fuzz ]]; then
     seed_volumes "$build/fuzz-seeds/volume"
     seeds+=("$build/fuzz-seeds/volume")
