@@ -26,9 +26,16 @@ stop_xvfb() {
   XVFB_PID=""
 }
 
-# Prints the id of the visible window titled exactly $1, waiting up to 20 seconds for it.
+# Prints the id of the window titled exactly $1, waiting up to 20 seconds for it. (xwininfo,
+# since xdotool's anchored name search also matches the root window on some servers.)
 wait_for_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+  local id
+  for _ in $(seq 200); do
+    id=$(xwininfo -root -tree 2>/dev/null | awk -v want="\"$1\":" '$2 == want { print $1; exit }')
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
 
 # Waits up to 20 seconds for process $1 to end and returns its exit status (124 if it did not).
