@@ -10,8 +10,9 @@ JOBS         ?= $(shell nproc)
 
 .PHONY: play game test setup build build-test data bench fuzz clean
 
+# A player starts the launcher, which starts the game; without a launcher, the game itself.
 play: build
-	cd $(GAME_DIR) && ./$(shell test -x $(GAME_DIR)/loader && echo loader || echo main)
+	cd $(GAME_DIR) && if [ -x ./loader ]; then ./loader; else ./main; fi
 
 game: build
 	cd $(GAME_DIR) && ./main
