@@ -4,13 +4,23 @@
 #include <cstring>
 #include <vector>
 
+#include "graphics/pixel_vector.h"
+
 namespace blit {
 
 namespace {
 
+// The keyed and stamp blits get a second build for processors with 256-bit vectors, chosen
+// once at start-up; other processors run the baseline build.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_VECTOR_CLONES
+#endif
+
 // The loops below are written so that the compiler turns them into vector code: a select per
 // pixel instead of a branch, and no aliasing between source and target rows.
-void KeyedRow(uint16_t* __restrict to, const uint16_t* __restrict from, int count, uint16_t key)
+inline __attribute__((always_inline)) void KeyedRow(uint16_t* __restrict to, const uint16_t* __restrict from, int count, uint16_t key)
 {
     for (int i = 0; i < count; ++i) {
         uint16_t pixel = from[i];
@@ -21,13 +31,21 @@ void KeyedRow(uint16_t* __restrict to, const uint16_t* __restrict from, int coun
 // `from` points at the last pixel of the source run; the row is read right to left.
 void KeyedRowReversed(uint16_t* __restrict to, const uint16_t* __restrict from, int count, uint16_t key)
 {
-    for (int i = 0; i < count; ++i) {
+    using namespace pixel_vector;
+    const Pixels keys = Splat(key);
+    int i = 0;
+    for (; i + Lanes <= count; i += Lanes) {
+        Pixels pixels = Reverse(Load(from - i - (Lanes - 1)));
+        Pixels transparent = Equal(pixels, keys);
+        Store(to + i, (Load(to + i) & transparent) | (pixels & ~transparent));
+    }
+    for (; i < count; ++i) {
         uint16_t pixel = from[-i];
         to[i] = pixel == key ? to[i] : pixel;
     }
 }
 
-void StampRow(uint16_t* __restrict to, const uint16_t* __restrict from, int count, uint16_t key,
+inline __attribute__((always_inline)) void StampRow(uint16_t* __restrict to, const uint16_t* __restrict from, int count, uint16_t key,
               uint16_t color)
 {
     for (int i = 0; i < count; ++i) {
@@ -41,12 +59,18 @@ void StampRow(uint16_t* __restrict to, const uint16_t* __restrict from, int coun
 void Copy(Surface& to, int x, int y, const Surface& from, const Rect& source)
 {
     const size_t bytes = static_cast<size_t>(source.Width()) * sizeof(uint16_t);
+    // Whole rows on both sides (a background) are one block: one large copy runs faster
+    // than a copy per row.
+    if (x == 0 && source.left == 0 && source.Width() == from.Width() && source.Width() == to.Width()) {
+        std::memcpy(to.Row(y), from.Row(source.top), bytes * static_cast<size_t>(source.Height()));
+        return;
+    }
     for (int row = 0; row < source.Height(); ++row) {
         std::memcpy(to.Row(y + row) + x, from.Row(source.top + row) + source.left, bytes);
     }
 }
 
-void CopyKeyed(Surface& to, int x, int y, const Surface& from, const Rect& source, uint16_t key)
+WIDE_VECTOR_CLONES void CopyKeyed(Surface& to, int x, int y, const Surface& from, const Rect& source, uint16_t key)
 {
     for (int row = 0; row < source.Height(); ++row) {
         KeyedRow(to.Row(y + row) + x, from.Row(source.top + row) + source.left, source.Width(), key);
@@ -68,7 +92,7 @@ void CopyKeyedMirrored(Surface& to, int x, int y, const Surface& from, const Rec
     }
 }
 
-void Stamp(Surface& to, int x, int y, const Surface& from, const Rect& source, uint16_t key, uint16_t color)
+WIDE_VECTOR_CLONES void Stamp(Surface& to, int x, int y, const Surface& from, const Rect& source, uint16_t key, uint16_t color)
 {
     for (int row = 0; row < source.Height(); ++row) {
         StampRow(to.Row(y + row) + x, from.Row(source.top + row) + source.left, source.Width(), key, color);

@@ -6,8 +6,8 @@
 // and high-quality drawing blends this colour (premultiplied by its alpha, 5 bits a channel)
 // over what lies below.
 struct EdgePixel {
-    int16_t x = 0;
-    int16_t y = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
     uint8_t alpha = 0;
     uint8_t red = 0;
     uint8_t green = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "graphics/display.h"
+#include "graphics/pixel_vector.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ struct Segment {
 class ScanlineFill {
 public:
     ScanlineFill(Surface& surface, const Rect& bounds, uint16_t old, uint16_t color)
-        : surface(surface), bounds(bounds), old(old), color(color)
+        : surface(surface), bounds(bounds), old(old), color(color), olds(pixel_vector::Splat(old)),
+          colors(pixel_vector::Splat(color))
     {
     }
 
@@ -50,8 +52,7 @@ private:
         const int dy = segment.dy;
         uint16_t* row = surface.Row(y);
 
-        int x = x1;
-        while (x >= bounds.left && row[x] == old) row[x--] = color;
+        int x = FillLeft(row, x1);
         int left;
         if (x >= x1) {
             x = SkipOthers(row, x + 1, x2);
@@ -63,7 +64,7 @@ private:
             x = x1 + 1;
         }
         while (true) {
-            while (x < bounds.right && row[x] == old) row[x++] = color;
+            x = FillRight(row, x);
             Push(y, left, x - 1, dy);
             if (x > x2 + 1) Push(y, x2 + 1, x - 1, -dy);
             x = SkipOthers(row, x + 1, x2);
@@ -72,9 +73,38 @@ private:
         }
     }
 
+    // Fills the run of old pixels that starts at x and goes left; returns the first x left of
+    // it that was not filled (bounds.left - 1 at the edge).
+    int FillLeft(uint16_t* row, int x) const
+    {
+        using namespace pixel_vector;
+        while (x - (Lanes - 1) >= bounds.left) {
+            if (!All(Equal(Load(row + x - (Lanes - 1)), olds))) break;
+            Store(row + x - (Lanes - 1), colors);
+            x -= Lanes;
+        }
+        while (x >= bounds.left && row[x] == old) row[x--] = color;
+        return x;
+    }
+
+    // Fills the run of old pixels that starts at x and goes right; returns the first x right of
+    // it that was not filled (bounds.right at the edge).
+    int FillRight(uint16_t* row, int x) const
+    {
+        using namespace pixel_vector;
+        while (x + Lanes <= bounds.right && All(Equal(Load(row + x), olds))) {
+            Store(row + x, colors);
+            x += Lanes;
+        }
+        while (x < bounds.right && row[x] == old) row[x++] = color;
+        return x;
+    }
+
     // The first x from `x` up to x2 whose pixel is the old colour, or x2 + 1.
     int SkipOthers(const uint16_t* row, int x, int x2) const
     {
+        using namespace pixel_vector;
+        while (x + Lanes <= x2 + 1 && None(Equal(Load(row + x), olds))) x += Lanes;
         while (x <= x2 && row[x] != old) ++x;
         return x;
     }
@@ -83,6 +113,8 @@ private:
     Rect bounds;
     uint16_t old;
     uint16_t color;
+    pixel_vector::Pixels olds;
+    pixel_vector::Pixels colors;
     std::vector<Segment> stack;
 };
 

@@ -104,6 +104,17 @@ TEST(BitmapDraw, MirrorsWithinTheGivenRectangle)
     }
 }
 
+TEST(BitmapDraw, MirrorsRowsLongerThanOneVectorStep)
+{
+    Bitmap wide(pixel_art::Make({ "KABCDEABCDE", "ABCDEABCDEK" }));
+    Surface target = pixel_art::Make({ "............", "............" });
+    {
+        DrawInto into(target);
+        wide.Draw(1, 0, draw::Keyed | draw::MirrorLeftRight | draw::MirrorTopBottom);
+    }
+    EXPECT_EQ(pixel_art::Read(target), Rows({ "..EDCBAEDCBA", ".EDCBAEDCBA." }));
+}
+
 // A white background under a black edge pixel of alpha 128: half of the background stays.
 constexpr uint16_t HalfWhite565 = (15 << 11) | (30 << 5) | 15;
 
@@ -265,6 +276,25 @@ TEST(FloodFill, FillsTheRegionBoundedByBlackAndTheClipRectangle)
         }
         EXPECT_EQ(pixel_art::Read(target), c.expected) << c.name;
     }
+}
+
+// Runs longer than the eight pixels the fill handles at once, turning around walls.
+TEST(FloodFill, FollowsLongRunsAroundWalls)
+{
+    Surface target = pixel_art::Make({ "aaaaaaaaaaaaaaaaaaaaaaa",
+                                       "a0000000000000000000aaa",
+                                       "aaaaaaaaaaa0aaaaaaaaaaa",
+                                       "00000000000000000000000",
+                                       "aaaaaaaaaaaaaaaaaaaaaaa" });
+    {
+        DrawInto into(target, Rect { 0, 0, 22, 5 });
+        FloodFill(12, 2, pixel_art::Pixel('b'));
+    }
+    EXPECT_EQ(pixel_art::Read(target), Rows({ "bbbbbbbbbbbbbbbbbbbbbba",
+                                              "b0000000000000000000bba",
+                                              "bbbbbbbbbbb0bbbbbbbbbba",
+                                              "00000000000000000000000",
+                                              "aaaaaaaaaaaaaaaaaaaaaaa" }));
 }
 
 } // namespace
