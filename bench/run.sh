@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs every benchmark program of a build and prints each comparison as a ratio:
+#   bench/run.sh BUILD_DIR
+# A comparison is a pair of benchmarks named "<case>/ours" and "<case>/peer"; the ratio is
+# ours / peer of the median CPU time over BENCH_REPETITIONS runs (5 by default), so below 1
+# means we are faster.
+set -euo pipefail
+build="${1:?usage: bench/run.sh BUILD_DIR}"
+repetitions="${BENCH_REPETITIONS:-5}"
+shopt -s nullglob
+programs=("$build"/bench/*_bench)
+[[ ${#programs[@]} -gt 0 ]] || { echo "bench: no benchmark programs in $build/bench" >&2; exit 1; }
+results=()
+for program in "${programs[@]}"; do
+  out="$build/bench/$(basename "$program").json"
+  "$program" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$out" --benchmark_out_format=json
+  results+=("$out")
+done
+python3 - "${results[@]}" <<'PY'
+import json, sys
+
+medians = {}
+for path in sys.argv[1:]:
+    with open(path) as f:
+        for b in json.load(f)["benchmarks"]:
+            if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+                continue
+            medians[b.get("run_name", b["name"])] = (b["cpu_time"], b["time_unit"])
+
+print()
+print("comparisons (median CPU time, ours / peer):")
+found = False
+for name in sorted(medians):
+    if not name.endswith("/ours"):
+        continue
+    case = name[: -len("/ours")]
+    peer = medians.get(case + "/peer")
+    if peer is None:
+        print(f"{case}: no peer benchmark")
+        continue
+    ours = medians[name]
+    found = True
+    print(f"{case}: ours / peer = {ours[0] / peer[0]:.2f}  ({ours[0]:.1f} {ours[1]} vs {peer[0]:.1f} {peer[1]})")
+if not found:
+    print("(no comparisons found)")
+PY
