@@ -1,33 +1,58 @@
 #!/usr/bin/env bash
-# Runs every fuzz program of a build for a bounded time each: fuzz/run.sh BUILD_DIR
-# FUZZ_SECONDS sets the time per program (60 by default). Each keeps its corpus in
-# BUILD_DIR/fuzz/corpus/<name>, so later runs go on from what earlier ones found, and starts
-# from the seeds in fuzz/seeds/<name>/*.hex (hex text, one file per input).
+# Runs every fuzz target of a build for a bounded time each.
+#   fuzz/run.sh BUILD_DIR          (FUZZ_SECONDS per target, default 60)
+# New inputs collect in BUILD_DIR/fuzz-corpus/<target>, findings in BUILD_DIR/fuzz-findings.
 set -euo pipefail
-build="${1:?usage: fuzz/run.sh BUILD_DIR}"
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "${1:?usage: fuzz/run.sh BUILD_DIR}" && pwd)"
 seconds="${FUZZ_SECONDS:-60}"
+
+mapfile -t targets < <(find "$build/fuzz" -maxdepth 1 -type f -name '*_fuzz' -perm -u+x | sort)
+if [[ ${#targets[@]} -eq 0 ]]; then
+  echo "fuzz: no targets in $build/fuzz" >&2
+  exit 1
+fi
+
+# Archives to start the volume target from, packed from the script seeds by voltool.
+seed_volumes() {
+  local out="$1"
+  mkdir -p "$out"
+  [[ -x "$build/tools/voltool" ]] || return 0
+  "$build/tools/voltool" create "$out/scripts.vol" "$here/seeds/parser" >/dev/null
+  local empty; empty="$(mktemp -d)"
+  "$build/tools/voltool" create "$out/empty.vol" "$empty" >/dev/null
+  rmdir "$empty"
+}
+
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+mkdir -p "$build/fuzz-findings"
 failed=()
-shopt -s nullglob
-programs=("$build"/fuzz/*_fuzz)
-[[ ${#programs[@]} -gt 0 ]] || { echo "fuzz: no fuzz programs in $build/fuzz" >&2; exit 1; }
-for program in "${programs[@]}"; do
-  name="$(basename "$program")"
-  corpus="$build/fuzz/corpus/$name"
-  artifacts="$build/fuzz/artifacts/$name/"
-  mkdir -p "$corpus" "$artifacts"
-  # Seeds are kept as hex text in fuzz/seeds/<name>/*.hex.
-  for seed in "$(dirname "$0")/seeds/$name"/*.hex; do
+for target in "${targets[@]}"; do
+  name="$(basename "$target")"
+  corpus="$build/fuzz-corpus/$name"
+  mkdir -p "$corpus"
+  seeds=()
+  [[ -d "$here/seeds/${name%_fuzz}" ]] && seeds+=("$here/seeds/${name%_fuzz}")
+  # Binary seeds are kept as hex text in fuzz/seeds/<target>/*.hex.
+  shopt -s nullglob
+  for seed in "$here/seeds/$name"/*.hex; do
     python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(open(sys.argv[1]).read()))' "$seed" \
       >"$corpus/seed-$(basename "$seed" .hex)"
   done
-  echo "fuzz: $name for ${seconds}s"
-  if "$program" -max_total_time="$seconds" -artifact_prefix="$artifacts" -print_final_stats=1 \
-       "$corpus" >"$build/fuzz/$name.log" 2>&1; then
-    echo "fuzz: $name: $(grep -E '^stat::number_of_executed_units' "$build/fuzz/$name.log" | awk '{print $2}') runs, no finding"
-  else
-    echo "fuzz: $name FOUND A FAULT, see $build/fuzz/$name.log and $artifacts" >&2
-    tail -n 40 "$build/fuzz/$name.log" >&2
+  shopt -u nullglob
+  if [[ "$name" == volume_fuzz ]]; then
+    seed_volumes "$build/fuzz-seeds/volume"
+    seeds+=("$build/fuzz-seeds/volume")
+  fi
+  echo "fuzz: $name for ${seconds} s"
+  if ! "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+       -artifact_prefix="$build/fuzz-findings/$name-" "$corpus" "${seeds[@]}"; then
     failed+=("$name")
   fi
 done
-[[ ${#failed[@]} -eq 0 ]] || { echo "fuzz: faults in ${failed[*]}" >&2; exit 1; }
+
+if [[ ${#failed[@]} -gt 0 ]]; then
+  echo "fuzz: findings in ${failed[*]} (see $build/fuzz-findings)" >&2
+  exit 1
+fi
+echo "fuzz: ${#targets[@]} targets ran ${seconds} s each without a finding"
