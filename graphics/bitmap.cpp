@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "graphics/blend_table.h"
 #include "graphics/blit.h"
 #include "graphics/display.h"
+#include "resources/resource_path.h"
+#include "shell/exception.h"
+#include "shell/string_table.h"
 
 namespace {
 
@@ -173,7 +177,13 @@ void Bitmap::Resize(int w, int h)
 
 void Bitmap::Load(const char* pictureName)
 {
-    // Wired to the picture reader once it lands.
-    (void)pictureName;
-    Destroy();
+    if (surface) Destroy();
+    const std::string path = ResolveResource(ResourceKind::Picture, pictureName);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        throw Exception("%s: %s", LoadText(TextCannotLoadBitmap), pictureName);
+    }
+    std::optional<TgaPicture> picture = LoadTga(path);
+    if (!picture) throw Exception("%s: %s", LoadText(TextCannotLoadBitmap), pictureName);
+    Adopt(std::move(picture->surface), std::move(picture->edges));
 }

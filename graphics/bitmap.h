@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "graphics/edge_pixel.h"
 #include "graphics/rect.h"
 #include "graphics/surface.h"
+#include "resources/tga.h"
 
 // Draw flags of Bitmap::Draw: the low three bits choose the mode; the mirror bits apply to
 // keyed drawing only.
@@ -30,7 +30,9 @@ public:
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
-    // Reads the picture file of that name from the picture folder; throws Exception.
+    // Reads the picture file of that name from the picture folder. Throws Exception: "Cannot
+    // Load Bitmap: <name>" when there is no such picture, the picture reader's own message when
+    // the file is not a picture the game can read.
     void Load(const char* pictureName);
     void Destroy();
     // Reads the picture again from the file of the bitmap's name.

@@ -139,7 +139,7 @@ TEST(BitmapDraw, EdgePixelsBlendOnlyInHighQualityAndFollowTheMirror)
     };
     const bool savedQuality = display.highQuality;
     for (const Case& c : cases) {
-        EdgePixel edge;
+        EdgePixel edge {};
         edge.x = 2;
         edge.alpha = 128;
         Bitmap picture(pixel_art::Make({ "KAKK" }), { edge });
@@ -165,7 +165,7 @@ TEST(BitmapDraw, EdgeBlendFollowsThe555Layout)
 {
     Display& d = display;
     d.AnalyseMasks(PixelMasks { 0x7C00, 0x03E0, 0x001F });
-    EdgePixel edge;
+    EdgePixel edge {};
     edge.alpha = 128;
     edge.green = 31;
     Bitmap picture(Surface(1, 1), { edge });
@@ -214,7 +214,7 @@ TEST(BitmapDraw, CentredStretchedAndResized)
     tiny.DrawStretched(4, 1, 2, 4, &right); // the clip rectangle does not apply, the target does
     EXPECT_EQ(pixel_art::Read(target), Rows({ "......", "....BB", "....BB", "....DD" }));
 
-    EdgePixel edge;
+    EdgePixel edge {};
     Bitmap sprite(pixel_art::Make({ "KA", "BK" }), { edge });
     sprite.Resize(4, 2);
     EXPECT_EQ(sprite.Width(), 4);
