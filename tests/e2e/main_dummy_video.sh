@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# On SDL's dummy video driver (no display at all) the game starts and runs; SIGTERM ends it
+# like closing the window. Without its data folder it ends with a clear error on stderr and a
+# failure status.
+set -u
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/lib/xvfb.sh"
+source "$here/lib/game_folder.sh"
+WORK="$(mktemp -d /tmp/zandoriel-dummy-XXXXXX)"
+trap 'rm -rf "$WORK"' EXIT
+enter_game_folder "$1"
+export SDL_VIDEODRIVER=dummy
+
+timeout 20 ./main 2>stderr.txt
+status=$?
+[[ $status -ne 0 && $status -ne 124 ]] || fail "main without data ended with status $status"
+grep -q 'Error: Cannot find the game data' stderr.txt || fail "no error text on stderr: $(cat stderr.txt)"
+
+make_startup_pictures
+./main 2>stderr.txt &
+pid=$!
+sleep 3
+kill -0 "$pid" 2>/dev/null || fail "main did not keep running: $(cat stderr.txt)"
+kill -TERM "$pid"
+wait_for_exit "$pid"
+status=$?
+[[ $status -eq 0 ]] || fail "main ended with status $status after SIGTERM: $(cat stderr.txt)"
+echo "ok"
