@@ -4,6 +4,8 @@
 #include <ctime>
 #include <sys/stat.h>
 
+#include "audio/music_player.h"
+#include "audio/sound.h"
 #include "graphics/display.h"
 #include "shell/exception.h"
 #include "shell/fps_counter.h"
@@ -37,6 +39,9 @@ void StartUp()
     if (!window) throw Exception("Cannot Create App Window");
     display.Init(*window);
     display.highQuality = settings.highQualityEnabled != 0;
+    // Without a sound device the game runs silent, and without sound there is no music.
+    StartSound();
+    if (settings.musicEnabled != 0) CreateMusicPlayer();
 
     gameTimer.Reset();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -45,4 +50,6 @@ void StartUp()
 void ShutDown()
 {
     display.Release();
+    DestroyMusicPlayer();
+    StopSound();
 }
