@@ -125,6 +125,7 @@ void MusicPlayer::Open(const std::string& entry)
         throw Exception("cannot create input [%d]\n", code);
     }
     opened = true;
+    soundSinceStart = false;
 }
 
 void MusicPlayer::Close()
@@ -201,11 +202,14 @@ bool MusicPlayer::DecodeInto(size_t& filled)
         Mp3Decoder::Status status = decoder->Decode(staging.data() + filled * 2, HalfFrames - filled, frames);
         if (status == Mp3Decoder::Status::Error) return false;
         if (status == Mp3Decoder::Status::End) {
+            // A track that ends before giving any sound has nothing to play or to loop.
+            if (!soundSinceStart) return false;
             if (!loop) {
                 endState = EndState::Ended;
                 return true;
             }
             if (!decoder->Rewind()) return false;
+            soundSinceStart = false;
             ++idle;
             continue;
         }
@@ -215,6 +219,7 @@ bool MusicPlayer::DecodeInto(size_t& filled)
             continue;
         }
         idle = 0;
+        soundSinceStart = true;
         filled += frames;
     }
     return true;

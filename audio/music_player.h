@@ -86,6 +86,8 @@ private:
     bool playing = false;
     bool loop = true;
     EndState endState = EndState::Decoding;
+    // The decoder gave sound since the track was opened or last went back to its start.
+    bool soundSinceStart = false;
     int lastHalf = 0;
     float currentVolume = 0.0f;
     bool fading = false;
