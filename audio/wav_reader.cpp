@@ -18,6 +18,9 @@ constexpr uint16_t FormatPcm = 1;
 constexpr uint16_t FormatExtensible = 0xFFFE;
 // Where the sub-format's tag sits in an extensible "fmt " chunk.
 constexpr size_t SubFormatOffset = 24;
+// Outside these rates a file is damaged: 1 Hz would make a one-second click into hours of
+// sound at the device's rate.
+constexpr int MinSampleRate = 1000;
 constexpr int MaxSampleRate = 384000;
 constexpr float Scale16 = 32768.0f;
 
@@ -47,7 +50,7 @@ void ReadFormat(const uint8_t* chunk, size_t size, std::string_view entryName, W
     sound.sampleRate = static_cast<int>(std::min<uint32_t>(Read32(chunk + 4), MaxSampleRate + 1));
     sound.bitsPerSample = Read16(chunk + 14);
     bool playable = tag == FormatPcm && (sound.channels == 1 || sound.channels == 2) &&
-                    (sound.bitsPerSample == 8 || sound.bitsPerSample == 16) && sound.sampleRate > 0 &&
+                    (sound.bitsPerSample == 8 || sound.bitsPerSample == 16) && sound.sampleRate >= MinSampleRate &&
                     sound.sampleRate <= MaxSampleRate;
     if (!playable) Corrupt(entryName);
 }

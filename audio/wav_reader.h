@@ -21,8 +21,8 @@ struct WavSound {
 // Returns nothing when "data" comes without a "fmt " chunk before it (the sound stays silent).
 // Throws Exception "<entry>\nFile corrupted or unsupported WAVE format!" for an entry that is
 // not RIFF WAVE, whose chunks run past its end or that has no "data" chunk, whose "fmt " chunk
-// is short, or whose format is not plain 8- or 16-bit PCM in one or two channels (compressed
-// sound would play as loud noise).
+// is short, or whose format is not plain 8- or 16-bit PCM in one or two channels at 1000 to
+// 384000 Hz (compressed sound would play as loud noise).
 std::optional<WavSound> ReadWav(const uint8_t* data, size_t size, std::string_view entryName);
 
 // The recording in the device's format: 44100 frames a second, stereo, signed 16-bit,

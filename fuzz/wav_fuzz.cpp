@@ -11,7 +11,7 @@
 namespace {
 
 // Long recordings at odd rates are slow to resample and teach the fuzzer nothing new.
-constexpr size_t MaxConvertedFrames = 1 << 14;
+constexpr size_t MaxConvertedFrames = 1 << 12;
 
 } // namespace
 

@@ -35,6 +35,7 @@ TEST(WavReader, ReadsTheFileOrRefusesIt)
     wav::Format threeChannels { 1, 3, 44100, 16 };
     wav::Format twentyFourBits { 1, 2, 44100, 24 };
     wav::Format noRate { 1, 2, 0, 16 };
+    wav::Format oneHertz { 1, 2, 1, 16 };
     Bytes plain = Riff({ Chunk("fmt ", FormatBody(stereo)), Chunk("data", FourFrames) });
     const Case cases[] = {
         { "plain stereo", plain, { Expect::Reads, 4 } },
@@ -76,6 +77,7 @@ TEST(WavReader, ReadsTheFileOrRefusesIt)
         { "24-bit samples", Riff({ Chunk("fmt ", FormatBody(twentyFourBits)), Chunk("data", FourFrames) }),
           { Expect::Corrupt } },
         { "a rate of 0", Riff({ Chunk("fmt ", FormatBody(noRate)), Chunk("data", FourFrames) }), { Expect::Corrupt } },
+        { "a rate of 1 Hz", Riff({ Chunk("fmt ", FormatBody(oneHertz)), Chunk("data", FourFrames) }), { Expect::Corrupt } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,7 +39,7 @@ TEST(SdlAudioOut, SoundReallyComesOutOfTheDevice)
         });
         auto deadline = std::chrono::steady_clock::now() + 10s;
         while (std::chrono::steady_clock::now() < deadline &&
-               (!std::filesystem::exists(file) || std::filesystem::file_size(file) < 16384)) {
+               (!std::filesystem::exists(file) || std::filesystem::file_size(file) < 65536)) {
             std::this_thread::sleep_for(10ms);
         }
     }
@@ -49,11 +49,16 @@ TEST(SdlAudioOut, SoundReallyComesOutOfTheDevice)
 
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_GE(bytes.size(), 16384u);
     const auto* samples = reinterpret_cast<const int16_t*>(bytes.data());
-    for (int i = 0; i < 4096; ++i) {
-        ASSERT_EQ(samples[2 * i], static_cast<int16_t>(i)) << "frame " << i;
-        ASSERT_EQ(samples[2 * i + 1], static_cast<int16_t>(-i)) << "frame " << i;
+    size_t frames = bytes.size() / 4;
+    // The device may play a few buffers of silence before it starts asking the mixer.
+    size_t first = 0;
+    while (first < frames && samples[2 * first] != 1) ++first;
+    ASSERT_GT(first, 0u);
+    ASSERT_LE(first + 4096, frames) << "no mixed sound in the file";
+    for (size_t i = 0; i < 4096; ++i) {
+        ASSERT_EQ(samples[2 * (first + i)], static_cast<int16_t>(i + 1)) << "frame " << i;
+        ASSERT_EQ(samples[2 * (first + i) + 1], static_cast<int16_t>(-static_cast<int>(i + 1))) << "frame " << i;
     }
 }
 
