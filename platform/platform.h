@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "platform/audio_out.h"
 #include "platform/clock.h"
+#include "platform/mp3_decoder.h"
 #include "platform/window.h"
 
 // The services of the machine the game runs on. The desktop build implements them over SDL
@@ -16,6 +18,10 @@ public:
     virtual std::unique_ptr<Window> OpenWindow(const WindowOptions& options) = 0;
     // An error box with one OK button; it also goes to stderr, so nothing is lost without a display.
     virtual void ShowMessageBox(const char* title, const char* text) = 0;
+    // The sound device, not yet playing; null when there is none (the game then runs silent).
+    virtual std::unique_ptr<AudioOut> OpenAudio() { return nullptr; }
+    // A decoder for the music tracks; null when there is none.
+    virtual std::unique_ptr<Mp3Decoder> CreateMp3Decoder() { return nullptr; }
 };
 
 // The platform the engine uses; set once by the program entry or a test.

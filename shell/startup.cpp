@@ -5,6 +5,8 @@
 #include <iterator>
 #include <sys/stat.h>
 
+#include "audio/music_player.h"
+#include "audio/sound.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
@@ -64,6 +66,9 @@ void StartUp()
     if (!window) throw Exception("Cannot Create App Window");
     display.Init(*window);
     display.highQuality = settings.highQualityEnabled != 0;
+    // Without a sound device the game runs silent, and without sound there is no music.
+    StartSound();
+    if (settings.musicEnabled != 0) CreateMusicPlayer();
     SetGameCursor("mouse", 0, 0);
 
     gameTimer.Reset();
@@ -75,4 +80,6 @@ void ShutDown()
 {
     ReleaseCursorBitmaps();
     display.Release();
+    DestroyMusicPlayer();
+    StopSound();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/mpg123/mpg123_decoder.h"
+
 bool HeadlessWindow::PollEvent(WindowEvent& event)
 {
     if (events.empty() && !scriptRanThisFrame) {
@@ -81,3 +83,13 @@ void HeadlessPlatform::ShowMessageBox(const char* title, const char* text)
 {
     messageBoxes.push_back(std::string(title) + ": " + text);
 }
+
+std::unique_ptr<AudioOut> HeadlessPlatform::OpenAudio()
+{
+    if (!hasAudio) return nullptr;
+    auto out = std::make_unique<HeadlessAudioOut>();
+    audio = out.get();
+    return out;
+}
+
+std::unique_ptr<Mp3Decoder> HeadlessPlatform::CreateMp3Decoder() { return CreateMpg123Decoder(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_audio_out.h"
 #include "platform/platform.h"
 
 // A clock that moves only when told to, in whole microseconds.
@@ -70,6 +71,10 @@ public:
     Clock& GetClock() override { return clock; }
     std::unique_ptr<Window> OpenWindow(const WindowOptions& options) override;
     void ShowMessageBox(const char* title, const char* text) override;
+    // A HeadlessAudioOut when `hasAudio` is set; the game runs silent otherwise.
+    std::unique_ptr<AudioOut> OpenAudio() override;
+    // The real decoder: decoding needs no device.
+    std::unique_ptr<Mp3Decoder> CreateMp3Decoder() override;
 
     // The window the engine opened last, or the one a test made with MakeWindow.
     HeadlessWindow* window = nullptr;
@@ -77,4 +82,7 @@ public:
     bool refuseWindow = false;
     std::vector<std::string> messageBoxes;
     WindowOptions lastOptions;
+    bool hasAudio = false;
+    // The sound device the engine opened last; valid while the engine keeps it.
+    HeadlessAudioOut* audio = nullptr;
 };

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "platform/desktop.h"
+#include "platform/mpg123/mpg123_decoder.h"
 #include "platform/posix/monotonic_clock.h"
+#include "platform/sdl/sdl_audio_out.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace {
@@ -13,6 +15,7 @@ public:
     ~SdlPlatform() override
     {
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_Quit();
     }
 
@@ -31,6 +34,15 @@ public:
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
     }
 
+    std::unique_ptr<AudioOut> OpenAudio() override
+    {
+        if (!audioStarted) audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!audioStarted) return nullptr;
+        return OpenSdlAudioOut();
+    }
+
+    std::unique_ptr<Mp3Decoder> CreateMp3Decoder() override { return CreateMpg123Decoder(); }
+
 private:
     bool StartVideo()
     {
@@ -41,6 +53,7 @@ private:
 
     MonotonicClock clock;
     bool videoStarted = false;
+    bool audioStarted = false;
 };
 
 } // namespace

@@ -29,4 +29,12 @@ make_startup_pictures() {
     convert -size 16x16 xc:'#00ff00' -fill white -draw 'polygon 0,0 0,14 10,10' "$bitmaps/$name.tga"
   done
   convert -size 32x16 xc:'#ff8800' "$bitmaps/loading.tga"
+  make_startup_volumes
+}
+
+# Empty "sounds" and "tracks" archives (an entry count of 0): with a sound device, even SDL's
+# dummy one, the game opens them at start-up.
+make_startup_volumes() {
+  printf '\0\0\0\0' > "$GAME/data_demo/sounds.vol"
+  printf '\0\0\0\0' > "$GAME/data_demo/tracks.vol"
 }

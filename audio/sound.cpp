@@ -1,0 +1,115 @@
+#include "audio/sound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "audio/wav_reader.h"
+#include "platform/platform.h"
+#include "resources/resource_path.h"
+#include "resources/volume.h"
+
+namespace {
+
+constexpr float QuietestCentibels = -3000.0f;
+constexpr float PanSteps = 10000.0f;
+
+// The running sound service. `generation` tells a sound loaded under an earlier run of the
+// service (whose mixer is gone) from one of this run.
+struct SoundService {
+    std::unique_ptr<Mixer> mixer;
+    std::unique_ptr<AudioOut> device;
+    Volume sounds;
+    unsigned generation = 0;
+    bool enabled = false;
+};
+
+SoundService service;
+
+} // namespace
+
+int VolumeToCentibels(float volume)
+{
+    // Kept as two float steps: a double product would make 0.9 into -299.
+    float attenuation = (1.0f - volume) * QuietestCentibels;
+    if (!(attenuation < 0.0f)) return Mixer::FullVolume; // also a volume that is not a number
+    if (attenuation <= Mixer::Silent) return Mixer::Silent;
+    return static_cast<int>(attenuation);
+}
+
+int PanToMixer(float pan)
+{
+    float steps = pan * PanSteps;
+    if (std::isnan(steps)) return 0;
+    return static_cast<int>(std::clamp(steps, -PanSteps, PanSteps));
+}
+
+bool StartSound()
+{
+    if (service.enabled) return true;
+    std::unique_ptr<AudioOut> device = CurrentPlatform().OpenAudio();
+    if (!device) return false;
+    service.mixer = std::make_unique<Mixer>();
+    service.device = std::move(device);
+    Mixer* mixer = service.mixer.get();
+    service.device->Start([mixer](int16_t* samples, size_t frames) { mixer->Mix(samples, frames); });
+    ++service.generation;
+    service.enabled = true;
+    service.sounds.Open("sounds");
+    return true;
+}
+
+void StopSound()
+{
+    if (!service.enabled) return;
+    service.sounds.Close();
+    service.enabled = false;
+    // The device goes first: its thread must not be mixing while the mixer goes away.
+    service.device.reset();
+    service.mixer.reset();
+}
+
+Mixer* SoundMixer() { return service.enabled ? service.mixer.get() : nullptr; }
+
+bool Sound::Live() const { return loaded && service.enabled && service.generation == serviceRun; }
+
+void Sound::Load(const char* soundName)
+{
+    if (!service.enabled) return;
+    name.assign(soundName, strnlen(soundName, MaxNameLength));
+    Release();
+    std::string entry = ResourcePath(ResourceKind::SoundEntry, name);
+    if (!service.sounds.Contains(entry)) return;
+    VolumeBuffer bytes = service.sounds.Read(entry);
+    std::optional<WavSound> wav = ReadWav(bytes.data(), bytes.size, entry);
+    if (!wav || wav->frames == 0) return;
+    voice = service.mixer->AddVoice(ConvertToDeviceFormat(*wav));
+    serviceRun = service.generation;
+    loaded = true;
+}
+
+int Sound::Play(double volume, double pan, int loop)
+{
+    if (!Live()) return 0;
+    Stop();
+    service.mixer->SetVolume(voice, VolumeToCentibels(static_cast<float>(volume)));
+    service.mixer->SetPan(voice, PanToMixer(static_cast<float>(pan)));
+    service.mixer->SetPosition(voice, 0);
+    service.mixer->Play(voice, loop != 0);
+    return 0;
+}
+
+void Sound::Stop()
+{
+    if (Live()) service.mixer->Stop(voice);
+}
+
+bool Sound::IsPlaying() const { return Live() && service.mixer->IsPlaying(voice); }
+
+void Sound::Release()
+{
+    if (Live()) service.mixer->RemoveVoice(voice);
+    voice = -1;
+    loaded = false;
+}

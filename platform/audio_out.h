@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+// The sound device: one output stream of 44100 frames a second, stereo, signed 16-bit
+// samples interleaved left, right. The device pulls every buffer it plays from the engine's
+// mixer through the function given to Start, on a thread of its own.
+class AudioOut {
+public:
+    static constexpr int SampleRate = 44100;
+    static constexpr int Channels = 2;
+
+    // Fills `frames` frames (2 x frames samples) of `samples`; called on the device's thread.
+    using MixFunction = std::function<void(int16_t* samples, size_t frames)>;
+
+    // Closing the device waits until the mix function has returned for the last time.
+    virtual ~AudioOut() = default;
+    // Starts playing; the device asks for its first buffer from now on.
+    virtual void Start(MixFunction mix) = 0;
+};

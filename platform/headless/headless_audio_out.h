@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio_out.h"
+
+// A sound device without sound: the test pulls buffers as the device thread would and the
+// samples are kept. Without Start, pulling gives silence.
+class HeadlessAudioOut : public AudioOut {
+public:
+    ~HeadlessAudioOut() override;
+    void Start(MixFunction function) override { mix = std::move(function); }
+
+    // Mixes `frames` frames, keeps them, and returns where they start in `captured`.
+    size_t Pull(size_t frames);
+
+    // Every sample pulled so far, interleaved left, right.
+    std::vector<int16_t> captured;
+    bool started() const { return static_cast<bool>(mix); }
+    // Cleared by the destructor, so a test sees that the device was closed.
+    bool* closedFlag = nullptr;
+
+private:
+    MixFunction mix;
+};
