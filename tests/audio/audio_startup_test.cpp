@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "support/picture_files.h"
 #include "support/settings_home.h"
 #include "support/temp_dir.h"
 #include "tools/lib/volume_writer.h"
@@ -54,7 +55,7 @@ TEST_F(AudioStartUp, SoundAndMusicComeUpAndGoDownTwiceSafely)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(folder / "data_demo");
-        std::filesystem::create_directories(folder / "data_demo");
+        WriteStartupPictures(folder);
         if (c.sound) WriteVolume("sounds.vol");
         if (c.music) WriteVolume("tracks.vol");
         home.Write(c.settingsText);
@@ -76,6 +77,7 @@ TEST_F(AudioStartUp, SoundAndMusicComeUpAndGoDownTwiceSafely)
 
 TEST_F(AudioStartUp, AMissingTracksVolumeIsAStartUpError)
 {
+    WriteStartupPictures(folder);
     WriteVolume("sounds.vol");
     home.Write("musicEnabled=1\n");
     platform.hasAudio = true;

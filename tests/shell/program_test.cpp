@@ -33,15 +33,13 @@ public:
     }
 };
 
-const char* const CursorPictures[] = { "mouse", "mouse_go", "mouse_door", "loading" };
-constexpr TgaPixel PointerWhite { 255, 255, 255 };
 
 struct ProgramRun : ::testing::Test {
     void SetUp() override
     {
         folder.Enter();
         std::filesystem::create_directory(folder / "data_demo");
-        for (const char* name : CursorPictures) WritePicture(folder, name, KeyedSquare(4, PointerWhite));
+        WriteStartupPictures(folder);
     }
     TempDir folder;
     ScriptingPlatform platform;
@@ -99,7 +97,7 @@ TEST_F(ProgramRun, ErrorsEndWithTheBoxAndAFailureStatus)
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder / "data_demo");
         if (!c.removeData) {
-            for (const char* name : CursorPictures) WritePicture(folder, name, KeyedSquare(4, PointerWhite));
+            WriteStartupPictures(folder);
         }
         if (c.missingPicture) {
             std::filesystem::remove(folder / (std::string("data_demo/bitmaps/") + c.missingPicture + ".tga"));

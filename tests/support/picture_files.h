@@ -27,3 +27,13 @@ inline TgaImage KeyedSquare(int size, TgaPixel color, TgaPixel key = TgaPixel { 
     image.At(0, 0) = key;
     return image;
 }
+
+// The pictures start-up takes for the whole run: the three pointers and the loading sign,
+// each a small white square.
+inline constexpr const char* StartupPictureNames[] = { "mouse", "mouse_go", "mouse_door", "loading" };
+inline constexpr TgaPixel StartupPictureColor { 255, 255, 255 };
+
+inline void WriteStartupPictures(const TempDir& folder)
+{
+    for (const char* name : StartupPictureNames) WritePicture(folder, name, KeyedSquare(4, StartupPictureColor));
+}
