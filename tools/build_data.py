@@ -508,19 +508,40 @@ def build(arguments):
     print("data: %s is up to date (%d made)" % (os.path.relpath(out), made))
 
 
+def sheet_tile(path, scratch):
+    """The picture as the sheet shows it: a long font strip wrapped into rows, and a small
+    picture (a pointer) shown twice as large, pixel for pixel."""
+    size = run(["identify", "-format", "%w %h", path], "contact sheet").stdout.split()
+    width, height = int(size[0]), int(size[1])
+    if width > 6 * height:
+        tile = os.path.join(scratch, os.path.basename(path))
+        run(["convert", path, "-crop", "%dx%d" % (width // 5 + 1, height), "+repage", "-background", "none",
+             "-append", tile], "contact sheet")
+        return tile
+    if max(width, height) < 100:
+        tile = os.path.join(scratch, os.path.basename(path))
+        run(["convert", path, "-filter", "point", "-resize", "200%", tile], "contact sheet")
+        return tile
+    return path
+
+
 def contact_sheet(arguments):
     previews = os.path.join(os.path.abspath(arguments.work), "previews")
     files = sorted(os.listdir(previews)) if os.path.isdir(previews) else []
     if not files:
         raise DataError("no pictures yet: run make data first")
+    # Pictures of the data folder's top first, then folder by folder.
+    files.sort(key=lambda file: ("__" in file, file))
     command = ["montage", "-background", "#efe6d2", "-fill", "#3a2314", "-font", "DejaVu-Sans",
                "-pointsize", "13", "-tile", "6x", "-geometry", "256x192>+10+10"]
-    for file in files:
-        label = file[:-len(".png")].replace("__", "\\")
-        command += ["-label", label, os.path.join(previews, file)]
-    ensure_folder(os.path.abspath(arguments.sheet))
-    command.append(arguments.sheet)
-    run(command, "contact sheet")
+    with tempfile.TemporaryDirectory() as scratch:
+        for file in files:
+            # The label shows the resource name; montage reads a backslash as an escape.
+            label = file[:-len(".png")].replace("__", "\\\\")
+            command += ["-label", label, sheet_tile(os.path.join(previews, file), scratch)]
+        ensure_folder(os.path.abspath(arguments.sheet))
+        command.append(arguments.sheet)
+        run(command, "contact sheet")
     print("data: contact sheet %s (%d pictures)" % (arguments.sheet, len(files)))
 
 
