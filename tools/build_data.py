@@ -101,6 +101,14 @@ def expand(text, variables, where):
     return _PLACE.sub(replace, text)
 
 
+def inside_content(path, where):
+    """Sources and included parts come from content/ only, whatever a manifest writes."""
+    real = os.path.realpath(path)
+    if os.path.commonpath([real, os.path.realpath(CONTENT)]) != os.path.realpath(CONTENT):
+        raise DataError("%s: %s lies outside content/" % (where, path))
+    return real
+
+
 def read_text(path):
     try:
         with open(path, encoding="utf-8") as stream:
@@ -116,7 +124,7 @@ def resolve_values(options, folder):
         variables[key] = value
     for key, value in options.items():
         if value.startswith("@"):
-            path = os.path.join(folder, value[1:])
+            path = inside_content(os.path.join(folder, value[1:]), "@" + value[1:])
             variables[key] = expand(read_text(path), variables, os.path.relpath(path, ROOT))
     return variables
 
@@ -133,7 +141,7 @@ class Item:
         return self.name.replace("\\", "/").lower()
 
     def source_path(self):
-        return os.path.join(self.folder, self.source)
+        return inside_content(os.path.join(self.folder, self.source), self.where)
 
 
 KINDS = {"picture": 4, "scene": 3, "script": 3, "font": 3, "sound": 3, "track": 3}
