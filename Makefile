@@ -8,7 +8,7 @@ GAME_DIR     := $(CURDIR)/$(BUILD)/game
 TEST_GAME_DIR:= $(CURDIR)/$(TEST_BUILD)/game
 JOBS         ?= $(shell nproc)
 
-.PHONY: play game test setup build build-test data bench fuzz clean
+.PHONY: play game test setup build build-test data contact-sheet bench fuzz clean
 
 # A player starts the launcher, which starts the game; without a launcher, the game itself.
 play: build
@@ -25,17 +25,30 @@ test: setup
 setup:
 	@bash tools/setup.sh
 
+CONFIGURE_PLAY := cmake -S . -B $(PLAY_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAN_TESTS=OFF -DZAN_GAME_DIR=$(GAME_DIR)
+
+# `build` and `test` build the data folder too (the `data` target of the build).
 build: setup
-	cmake -S . -B $(PLAY_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAN_TESTS=OFF -DZAN_GAME_DIR=$(GAME_DIR)
+	$(CONFIGURE_PLAY)
 	cmake --build $(PLAY_BUILD) -j $(JOBS)
 
+# The game's data folder alone, into build/game/data_demo; only what changed is remade.
+data: setup
+	$(CONFIGURE_PLAY)
+	cmake --build $(PLAY_BUILD) -j $(JOBS) --target data
+
+# Every built picture with its name in one PNG: build/contact-sheet.png.
+contact-sheet: setup
+	$(CONFIGURE_PLAY)
+	cmake --build $(PLAY_BUILD) -j $(JOBS) --target contact-sheet
+
 bench: setup
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAN_TESTS=OFF -DZAN_BENCH=ON -DZAN_GAME_DIR=$(CURDIR)/$(BENCH_BUILD)/game
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAN_TESTS=OFF -DZAN_DATA=OFF -DZAN_BENCH=ON -DZAN_GAME_DIR=$(CURDIR)/$(BENCH_BUILD)/game
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bash bench/run.sh $(BENCH_BUILD)
 
 fuzz: setup
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_TESTS=OFF -DZAN_FUZZ=ON -DZAN_GAME_DIR=$(CURDIR)/$(FUZZ_BUILD)/game
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_TESTS=OFF -DZAN_DATA=OFF -DZAN_FUZZ=ON -DZAN_GAME_DIR=$(CURDIR)/$(FUZZ_BUILD)/game
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash fuzz/run.sh $(FUZZ_BUILD)
 

@@ -1,0 +1,579 @@
+#!/usr/bin/env python3
+"""Builds the game's data folder, data_demo, from the sources in content/.
+
+    build_data.py build --tools DIR --out GAME/data_demo --work DIR [--jobs N]
+    build_data.py contact-sheet --work DIR --sheet OUT.png
+
+Every folder below content/ may hold a manifest, build.txt, with one output per line:
+
+    picture  NAME  SOURCE.svg  opaque|keyed|alpha  [key=value ...]
+    scene    NAME  SOURCE.as   [key=value ...]
+    script   NAME  SOURCE.txt  [key=value ...]
+    font     NAME  SOURCE.font
+    sound    NAME  SOURCE.sox
+    track    NAME  SOURCE.abc
+
+NAME is the resource name the game asks for ("mouse", "bitmaps\\texts", "fireman\\exting");
+files are written in lower case. SOURCE is relative to the manifest. The text of a picture,
+scene or script source may hold ${NAME} (a key=value of its line), ${EXPR} (arithmetic over
+them) or ${EXPR:FORMAT}; a value written @FILE stands for that file's text, expanded in turn.
+A line with for=VAR:FIRST..LAST stands for one line per value of VAR, so one source can give
+many outputs ("picture arrow${i:02d} arrow.svg alpha for=i:0..23 angle=${i*15}").
+
+Pictures options: key=#rrggbb (keyed pictures), background=#rrggbb (opaque ones),
+size=WxH. Only what changed since the last run is rebuilt: each output remembers a hash of
+everything it was made from, in WORK/stamps.json.
+"""
+
+import argparse
+import ast
+import concurrent.futures
+import hashlib
+import json
+import operator
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONTENT = os.path.join(ROOT, "content")
+MANIFEST = "build.txt"
+# Bump when the way outputs are made changes, so that everything is made again.
+RECIPE_VERSION = "3"
+
+SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+SAMPLE_RATE = "44100"
+MP3_BITRATE = "128"
+
+
+class DataError(Exception):
+    pass
+
+
+# ---------------------------------------------------------------- expansion of ${...}
+
+_OPERATORS = {
+    ast.Add: operator.add, ast.Sub: operator.sub, ast.Mult: operator.mul,
+    ast.Div: operator.truediv, ast.FloorDiv: operator.floordiv, ast.Mod: operator.mod,
+    ast.USub: operator.neg, ast.UAdd: operator.pos,
+}
+
+
+def _evaluate(node, variables):
+    if isinstance(node, ast.Expression):
+        return _evaluate(node.body, variables)
+    if isinstance(node, ast.Constant) and isinstance(node.value, (int, float)):
+        return node.value
+    if isinstance(node, ast.Name):
+        if node.id not in variables:
+            raise DataError("unknown name ${%s}" % node.id)
+        value = variables[node.id]
+        try:
+            return int(value)
+        except (TypeError, ValueError):
+            try:
+                return float(value)
+            except (TypeError, ValueError):
+                return value
+    if isinstance(node, ast.BinOp) and type(node.op) in _OPERATORS:
+        return _OPERATORS[type(node.op)](_evaluate(node.left, variables), _evaluate(node.right, variables))
+    if isinstance(node, ast.UnaryOp) and type(node.op) in _OPERATORS:
+        return _OPERATORS[type(node.op)](_evaluate(node.operand, variables))
+    raise DataError("only numbers, names and + - * / // % are allowed in ${...}")
+
+
+_PLACE = re.compile(r"\$\{([^}:]+)(?::([^}]*))?\}")
+
+
+def expand(text, variables, where):
+    def replace(match):
+        expression, spec = match.group(1).strip(), match.group(2)
+        try:
+            value = _evaluate(ast.parse(expression, mode="eval"), variables)
+        except SyntaxError:
+            raise DataError("%s: cannot read ${%s}" % (where, expression))
+        except DataError as error:
+            raise DataError("%s: %s" % (where, error))
+        return format(value, spec) if spec else str(value)
+    return _PLACE.sub(replace, text)
+
+
+def inside_content(path, where):
+    """Sources and included parts come from content/ only, whatever a manifest writes."""
+    real = os.path.realpath(path)
+    if os.path.commonpath([real, os.path.realpath(CONTENT)]) != os.path.realpath(CONTENT):
+        raise DataError("%s: %s lies outside content/" % (where, path))
+    return real
+
+
+def read_text(path):
+    try:
+        with open(path, encoding="utf-8") as stream:
+            return stream.read()
+    except OSError as error:
+        raise DataError("cannot read %s: %s" % (path, error.strerror))
+
+
+def resolve_values(options, folder):
+    """The variables of a line: @FILE values become the (expanded) text of the file."""
+    variables = {}
+    for key, value in options.items():
+        variables[key] = value
+    for key, value in options.items():
+        if value.startswith("@"):
+            path = inside_content(os.path.join(folder, value[1:]), "@" + value[1:])
+            variables[key] = expand(read_text(path), variables, os.path.relpath(path, ROOT))
+    return variables
+
+
+# ---------------------------------------------------------------- manifests
+
+class Item:
+    def __init__(self, kind, name, source, mode, options, folder, where):
+        self.kind, self.name, self.source, self.mode = kind, name, source, mode
+        self.options, self.folder, self.where = options, folder, where
+
+    @property
+    def file_name(self):
+        return self.name.replace("\\", "/").lower()
+
+    def source_path(self):
+        return inside_content(os.path.join(self.folder, self.source), self.where)
+
+
+KINDS = {"picture": 4, "scene": 3, "script": 3, "font": 3, "sound": 3, "track": 3}
+NAME_RULE = re.compile(r"^[A-Za-z0-9_\-\\]+$")
+
+
+def parse_range(text, where):
+    match = re.match(r"^(\w+):(-?\d+)\.\.(-?\d+)$", text)
+    if not match:
+        raise DataError("%s: for= wants VAR:FIRST..LAST" % where)
+    return match.group(1), range(int(match.group(2)), int(match.group(3)) + 1)
+
+
+def split_words(line):
+    """Words as a shell splits them, but a backslash stays a backslash: resource names use it."""
+    lexer = shlex.shlex(line, posix=True)
+    lexer.whitespace_split = True
+    lexer.commenters = "#"
+    lexer.escape = ""
+    return list(lexer)
+
+
+def read_manifest(path):
+    items = []
+    folder = os.path.dirname(path)
+    for number, line in enumerate(read_text(path).splitlines(), 1):
+        where = "%s:%d" % (os.path.relpath(path, ROOT), number)
+        words = split_words(line)
+        if not words:
+            continue
+        kind = words[0]
+        if kind not in KINDS or len(words) < KINDS[kind]:
+            raise DataError("%s: expected one of %s with a name and a source" % (where, ", ".join(KINDS)))
+        fixed = KINDS[kind]
+        options = {}
+        for word in words[fixed:]:
+            if "=" not in word:
+                raise DataError("%s: '%s' is not key=value" % (where, word))
+            key, value = word.split("=", 1)
+            options[key] = value
+        mode = words[3] if kind == "picture" else None
+        loop = options.pop("for", None)
+        rows = [dict()]
+        if loop:
+            variable, values = parse_range(loop, where)
+            rows = [{variable: str(value)} for value in values]
+        for row in rows:
+            expanded = {key: expand(value, row, where) for key, value in options.items()}
+            expanded.update(row)
+            name = expand(words[1], expanded, where)
+            source = expand(words[2], expanded, where)
+            if not NAME_RULE.match(name):
+                raise DataError("%s: '%s' is not a resource name" % (where, name))
+            items.append(Item(kind, name, source, mode, expanded, folder, where))
+    return items
+
+
+def read_manifests():
+    items = []
+    for folder, folders, files in os.walk(CONTENT):
+        folders.sort()
+        if MANIFEST in files:
+            items.extend(read_manifest(os.path.join(folder, MANIFEST)))
+    return items
+
+
+# ---------------------------------------------------------------- jobs
+
+def digest(*parts):
+    hasher = hashlib.sha256()
+    for part in parts:
+        hasher.update(part if isinstance(part, bytes) else str(part).encode("utf-8"))
+        hasher.update(b"\0")
+    return hasher.hexdigest()
+
+
+def file_digest(path):
+    with open(path, "rb") as stream:
+        return hashlib.sha256(stream.read()).hexdigest()
+
+
+def run(command, where):
+    environment = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+    result = subprocess.run(command, capture_output=True, text=True, env=environment)
+    if result.returncode != 0:
+        output = (result.stderr or result.stdout).strip()
+        raise DataError("%s: %s failed:\n%s" % (where, os.path.basename(command[0]), output))
+    return result
+
+
+def ensure_folder(path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+
+
+class Job:
+    """One unit of work: the outputs it writes, the key they were made from, and how."""
+
+    def __init__(self, item, outputs, key, make):
+        self.item, self.outputs, self.key, self.make = item, outputs, key, make
+
+
+class Builder:
+    def __init__(self, tools, out, work):
+        self.tools, self.out, self.work = tools, out, work
+        self.tool_digests = {}
+
+    def tool(self, name):
+        path = os.path.join(self.tools, name)
+        if not os.path.exists(path):
+            raise DataError("the tool %s is not built" % path)
+        if name not in self.tool_digests:
+            self.tool_digests[name] = file_digest(path)
+        return path, self.tool_digests[name]
+
+    def preview(self, name):
+        return os.path.join(self.work, "previews", name.replace("/", "__") + ".png")
+
+    # Pictures: the SVG expanded with its variables, then rendered.
+    def picture_job(self, item):
+        if item.mode not in ("opaque", "keyed", "alpha"):
+            raise DataError("%s: the picture kind is opaque, keyed or alpha, not '%s'" % (item.where, item.mode))
+        variables = resolve_values(item.options, item.folder)
+        svg = expand(read_text(item.source_path()), variables, item.where)
+        tool, tool_digest = self.tool("svg2tga")
+        arguments = ["--mode", item.mode]
+        for option in ("key", "background", "size"):
+            if option in item.options:
+                arguments += ["--" + option, item.options[option]]
+        target = os.path.join(self.out, "bitmaps", item.file_name + ".tga")
+        preview = self.preview(item.file_name)
+
+        def make():
+            expanded = os.path.join(self.work, "svg", item.file_name + ".svg")
+            ensure_folder(expanded)
+            with open(expanded, "w", encoding="utf-8") as stream:
+                stream.write(svg)
+            ensure_folder(target)
+            ensure_folder(preview)
+            run([tool] + arguments + ["--preview", preview, expanded, target], item.where)
+
+        key = digest(RECIPE_VERSION, "picture", item.name, arguments, svg, tool_digest)
+        return Job(item, [target, preview], key, make)
+
+    # Scenes and scripts are text, copied with their variables filled in.
+    def text_job(self, item, folder, extension):
+        variables = resolve_values(item.options, item.folder)
+        text = expand(read_text(item.source_path()), variables, item.where)
+        target = os.path.join(self.out, folder, item.file_name + extension)
+
+        def make():
+            ensure_folder(target)
+            with open(target, "w", encoding="ascii", newline="\n") as stream:
+                stream.write(text)
+
+        try:
+            text.encode("ascii")
+        except UnicodeEncodeError:
+            raise DataError("%s: the game reads single bytes; keep %s to ASCII" % (item.where, item.source))
+        return Job(item, [target], digest(RECIPE_VERSION, item.kind, item.name, text), make)
+
+    def font_job(self, item):
+        description = read_text(item.source_path())
+        tool, tool_digest = self.tool("fontgen")
+        script = os.path.join(self.out, "bitmaps", item.file_name + ".txt")
+        strip = os.path.join(self.out, "bitmaps", item.file_name + ".tga")
+        preview = self.preview(item.file_name)
+
+        def make():
+            ensure_folder(script)
+            ensure_folder(preview)
+            run([tool, item.source_path(), script, strip, item.name, preview], item.where)
+
+        face = re.search(r'\(\s*face\s+"([^"]+)"', description)
+        face_digest = file_digest(face.group(1)) if face and os.path.exists(face.group(1)) else ""
+        key = digest(RECIPE_VERSION, "font", item.name, description, face_digest, tool_digest)
+        return Job(item, [script, strip, preview], key, make)
+
+    def sound_job(self, item):
+        recipe = read_text(item.source_path())
+        target = os.path.join(self.work, "sounds", item.file_name + ".wav")
+
+        def make():
+            ensure_folder(target)
+            make_sound(recipe, target, item.where)
+
+        return Job(item, [target], digest(RECIPE_VERSION, "sound", recipe), make)
+
+    def track_job(self, item):
+        score = read_text(item.source_path())
+        target = os.path.join(self.work, "tracks", item.file_name + ".mp3")
+        soundfont_digest = digest(os.path.getsize(SOUNDFONT)) if os.path.exists(SOUNDFONT) else ""
+
+        def make():
+            ensure_folder(target)
+            make_track(item.source_path(), target, item.where)
+
+        return Job(item, [target], digest(RECIPE_VERSION, "track", score, soundfont_digest), make)
+
+    def job(self, item):
+        if item.kind == "picture":
+            return self.picture_job(item)
+        if item.kind == "scene":
+            return self.text_job(item, "ascreen", ".as")
+        if item.kind == "script":
+            return self.text_job(item, "", ".txt")
+        if item.kind == "font":
+            return self.font_job(item)
+        if item.kind == "sound":
+            return self.sound_job(item)
+        return self.track_job(item)
+
+    def volume_job(self, name, folder):
+        tool, tool_digest = self.tool("voltool")
+        source = os.path.join(self.work, folder)
+        os.makedirs(source, exist_ok=True)
+        target = os.path.join(self.out, name + ".vol")
+        parts = []
+        for base, folders, files in os.walk(source):
+            folders.sort()
+            for file in sorted(files):
+                path = os.path.join(base, file)
+                parts += [os.path.relpath(path, source), file_digest(path)]
+
+        def make():
+            ensure_folder(target)
+            run([tool, "create", target, source], name + ".vol")
+
+        return Job(None, [target], digest(RECIPE_VERSION, "volume", tool_digest, *parts), make)
+
+
+# ---------------------------------------------------------------- sounds and music
+
+def make_sound(recipe, target, where):
+    """Each "part"/"gap" line is a piece, joined in order; "mix" lays a sound over the piece
+    before it; "post" effects act on the whole. Pieces are made by sox from nothing (-n)."""
+    pieces, post = [], []
+    with tempfile.TemporaryDirectory() as scratch:
+        for number, line in enumerate(recipe.splitlines(), 1):
+            words = split_words(line)
+            if not words:
+                continue
+            verb, arguments = words[0], words[1:]
+            here = "%s line %d" % (where, number)
+            if verb == "post":
+                post += arguments
+                continue
+            if verb not in ("part", "mix", "gap"):
+                raise DataError("%s: expected part, mix, gap or post" % here)
+            if verb == "gap":
+                arguments = ["trim", "0", arguments[0] if arguments else "0.1"]
+            piece = os.path.join(scratch, "piece%03d.wav" % number)
+            run(["sox", "-n", "-r", SAMPLE_RATE, "-c", "1", "-b", "16", piece] + arguments, here)
+            if verb == "mix":
+                if not pieces:
+                    raise DataError("%s: mix needs a part before it" % here)
+                mixed = piece + ".mixed.wav"
+                run(["sox", "-m", pieces[-1], piece, mixed], here)
+                pieces[-1] = mixed
+            else:
+                pieces.append(piece)
+        if not pieces:
+            raise DataError("%s: the recipe makes no sound" % where)
+        temporary = target + ".tmp.wav"
+        run(["sox"] + pieces + ["-r", SAMPLE_RATE, "-c", "2", "-b", "16", "-e", "signed-integer", temporary] + post,
+            where)
+        os.replace(temporary, target)
+
+
+def make_track(score, target, where):
+    """ABC score -> MIDI (abc2midi) -> 44100 Hz stereo (fluidsynth, General MIDI sounds)
+    -> MP3 at a constant bit rate without any tag (lame)."""
+    if not os.path.exists(SOUNDFONT):
+        raise DataError("%s: the soundfont %s is missing (package fluid-soundfont-gm)" % (where, SOUNDFONT))
+    with tempfile.TemporaryDirectory() as scratch:
+        midi = os.path.join(scratch, "score.mid")
+        wave = os.path.join(scratch, "score.wav")
+        trimmed = os.path.join(scratch, "trimmed.wav")
+        finished = os.path.join(scratch, "finished.wav")
+        run(["abc2midi", score, "-o", midi], where)
+        run(["fluidsynth", "-n", "-i", "-q", "-r", SAMPLE_RATE, "-g", "0.6", "-F", wave, SOUNDFONT, midi], where)
+        # The synthesiser renders the last notes' long tails; end once they are quiet.
+        run(["sox", wave, "-r", SAMPLE_RATE, "-c", "2", "-b", "16", trimmed,
+             "reverse", "silence", "1", "0.05", "0.2%", "reverse"], where)
+        run(["sox", trimmed, finished, "fade", "0", "-0", "0.4", "norm", "-1"], where)
+        temporary = target + ".tmp"
+        run(["lame", "--quiet", "--cbr", "-b", MP3_BITRATE, "-m", "s", "--resample", "44.1", "-t",
+             "--noreplaygain", finished, temporary], where)
+        os.replace(temporary, target)
+
+
+# ---------------------------------------------------------------- the build
+
+def load_stamps(path):
+    try:
+        with open(path, encoding="utf-8") as stream:
+            return json.load(stream)
+    except (OSError, ValueError):
+        return {}
+
+
+def save_stamps(path, stamps):
+    ensure_folder(path)
+    temporary = path + ".tmp"
+    with open(temporary, "w", encoding="utf-8") as stream:
+        json.dump(stamps, stream, indent=1, sort_keys=True)
+    os.replace(temporary, path)
+
+
+def is_current(job, stamps):
+    return all(stamps.get(output) == job.key and os.path.exists(output) for output in job.outputs)
+
+
+def run_jobs(jobs, stamps, workers):
+    due = [job for job in jobs if not is_current(job, stamps)]
+    if not due:
+        return 0
+    failures = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
+        futures = {pool.submit(job.make): job for job in due}
+        for future in concurrent.futures.as_completed(futures):
+            job = futures[future]
+            try:
+                future.result()
+            except DataError as error:
+                failures.append(str(error))
+                continue
+            for output in job.outputs:
+                stamps[output] = job.key
+            label = job.item.name if job.item else os.path.basename(job.outputs[0])
+            print("data: made %s" % label, flush=True)
+    if failures:
+        raise DataError("\n".join(failures))
+    return len(due)
+
+
+def remove_stale(stamps, wanted):
+    for output in sorted(set(stamps) - wanted):
+        if os.path.exists(output):
+            os.remove(output)
+            print("data: removed %s" % output)
+        del stamps[output]
+
+
+def build(arguments):
+    out, work = os.path.abspath(arguments.out), os.path.abspath(arguments.work)
+    builder = Builder(os.path.abspath(arguments.tools), out, work)
+    stamp_path = os.path.join(work, "stamps.json")
+    stamps = load_stamps(stamp_path)
+    if stamps.get("_out") != out:
+        stamps = {"_out": out}
+    jobs = [builder.job(item) for item in read_manifests()]
+    made_at = {}
+    for job in jobs:
+        for output in job.outputs:
+            if output in made_at:
+                raise DataError("%s: %s is already made at %s" % (job.item.where, output, made_at[output]))
+            made_at[output] = job.item.where
+    made = 0
+    try:
+        made += run_jobs(jobs, stamps, arguments.jobs)
+        # What the manifests no longer make goes, before the volumes are packed.
+        wanted = {output for job in jobs for output in job.outputs}
+        wanted.add("_out")
+        wanted |= {os.path.join(out, name + ".vol") for name in ("sounds", "tracks")}
+        remove_stale(stamps, wanted)
+        volumes = [builder.volume_job("sounds", "sounds"), builder.volume_job("tracks", "tracks")]
+        made += run_jobs(volumes, stamps, arguments.jobs)
+    finally:
+        save_stamps(stamp_path, stamps)
+    checker, _ = builder.tool("datacheck")
+    run([checker, out], "datacheck")
+    print("data: %s is up to date (%d made)" % (os.path.relpath(out), made))
+
+
+def sheet_tile(path, scratch):
+    """The picture as the sheet shows it: a long font strip wrapped into rows, and a small
+    picture (a pointer) shown twice as large, pixel for pixel."""
+    size = run(["identify", "-format", "%w %h", path], "contact sheet").stdout.split()
+    width, height = int(size[0]), int(size[1])
+    if width > 6 * height:
+        tile = os.path.join(scratch, os.path.basename(path))
+        run(["convert", path, "-crop", "%dx%d" % (width // 5 + 1, height), "+repage", "-background", "none",
+             "-append", tile], "contact sheet")
+        return tile
+    if max(width, height) < 100:
+        tile = os.path.join(scratch, os.path.basename(path))
+        run(["convert", path, "-filter", "point", "-resize", "200%", tile], "contact sheet")
+        return tile
+    return path
+
+
+def contact_sheet(arguments):
+    previews = os.path.join(os.path.abspath(arguments.work), "previews")
+    files = sorted(os.listdir(previews)) if os.path.isdir(previews) else []
+    if not files:
+        raise DataError("no pictures yet: run make data first")
+    # Pictures of the data folder's top first, then folder by folder.
+    files.sort(key=lambda file: ("__" in file, file))
+    command = ["montage", "-background", "#efe6d2", "-fill", "#3a2314", "-font", "DejaVu-Sans",
+               "-pointsize", "13", "-tile", "6x", "-geometry", "256x192>+10+10"]
+    with tempfile.TemporaryDirectory() as scratch:
+        for file in files:
+            # The label shows the resource name; montage reads a backslash as an escape.
+            label = file[:-len(".png")].replace("__", "\\\\")
+            command += ["-label", label, sheet_tile(os.path.join(previews, file), scratch)]
+        ensure_folder(os.path.abspath(arguments.sheet))
+        command.append(arguments.sheet)
+        run(command, "contact sheet")
+    print("data: contact sheet %s (%d pictures)" % (arguments.sheet, len(files)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    commands = parser.add_subparsers(dest="command", required=True)
+    build_command = commands.add_parser("build")
+    build_command.add_argument("--tools", required=True, help="folder of svg2tga, fontgen, voltool, datacheck")
+    build_command.add_argument("--out", required=True, help="the data_demo folder to build")
+    build_command.add_argument("--work", required=True, help="folder for intermediate files")
+    build_command.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    sheet_command = commands.add_parser("contact-sheet")
+    sheet_command.add_argument("--work", required=True)
+    sheet_command.add_argument("--sheet", required=True)
+    arguments = parser.parse_args()
+    try:
+        if arguments.command == "build":
+            build(arguments)
+        else:
+            contact_sheet(arguments)
+    except DataError as error:
+        print("data: %s" % error, file=sys.stderr)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()

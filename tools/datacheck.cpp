@@ -1,0 +1,442 @@
+// datacheck: opens every file of a built data folder with the game's own readers and
+// follows every resource name that the scenes, the scripts and the game's own name tables
+// use. Prints each problem and fails when there is one.
+//
+//   datacheck GAME/data_demo
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "resources/ascii_name.h"
+#include "resources/parser.h"
+#include "resources/resource_path.h"
+#include "resources/tga.h"
+#include "resources/volume.h"
+#include "shell/exception.h"
+#include "tools/lib/media_check.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* DataFolder = "data_demo";
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 480;
+constexpr int MaxSceneSounds = 10;
+
+// What the game asks for by name in its own code.
+const char* const CodePictures[] = { "mouse", "mouse_go", "mouse_door", "loading", "_vorpenna", "_quillfern",
+                                     "black", "black2" };
+const char* const CodeSounds[] = { "click0", "click1", "click2", "type01", "good", "wrong", "wrong2", "complete" };
+const char* const CodeTracks[] = { "_quillfern" };
+const char* const CodeFonts[] = { "std_font" };
+// The choice dialogs: each needs an area that closes it with a positive number.
+const char* const DialogScenes[] = {
+    "common-nextlevel", "common-winner", "common-gameover", "difficulty",
+    "alchemist-gameinfo", "comets-gameinfo", "sky-gameinfo", "cook-gameinfo",
+    "domino-gameinfo", "fireman-gameinfo", "mower-gameinfo", "hats-gameinfo",
+    "twins-gameinfo", "instruments-gameinfo", "xylophone-gameinfo", "painting-gameinfo",
+    "jigsaw-gameinfo", "pipe-gameinfo", "computer-gameinfo", "train-gameinfo",
+};
+// The handler names the game registers on its scenes. A scene naming another one would stay
+// silent in the game, so it is a mistake; a screen bringing new handlers adds them here.
+const char* const KnownHandlers[] = { "AdvProc", "SndProc", "CannerProc", "DialogScreenHandler" };
+const char* const SceneClasses[] = { "ActiveArea", "AviSprite", "BmpSprite" };
+const char* const TextsKeys[] = { "liLevel", "liDone", "liSaved", "liPause", "liTime" };
+const char* const NumberTexts[] = { "liLevel", "liTime" };
+
+bool IsAnyOf(const std::string& name, const char* const* list, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (SameNameIgnoringCase(name, list[i])) return true;
+    }
+    return false;
+}
+template <size_t N> bool IsAnyOf(const std::string& name, const char* const (&list)[N]) { return IsAnyOf(name, list, N); }
+
+std::string Lower(std::string text)
+{
+    for (char& c : text) c = AsciiLower(c);
+    return text;
+}
+
+class DataCheck {
+public:
+    int Run();
+    int Files() const { return files; }
+
+private:
+    void Problem(const std::string& where, const std::string& what)
+    {
+        std::fprintf(stderr, "datacheck: %s: %s\n", where.c_str(), what.c_str());
+        ++problems;
+    }
+
+    bool Exists(ResourceKind kind, const std::string& name) { return fs::is_regular_file(ResolveResource(kind, name)); }
+    void CheckPicture(const std::string& name, const std::string& where);
+    void CheckAllFiles();
+    void CheckScript(const std::string& path);
+    void SkimEntries(Parser& parser);
+    void CheckVolume(const char* name, const char* extension, bool music);
+    void CheckFont(const std::string& name);
+    void CheckTexts();
+    void CheckScene(const std::string& name);
+    void CheckCodeNames();
+
+    int problems = 0;
+    int files = 0;
+    std::set<std::string> goodPictures;
+    std::set<std::string> badPictures;
+    std::set<std::string> soundEntries;
+    std::set<std::string> trackEntries;
+    std::set<unsigned char> fontCharacters;
+};
+
+// Loads a picture by resource name the way the bitmap cache does.
+void DataCheck::CheckPicture(const std::string& name, const std::string& where)
+{
+    const std::string key = Lower(name);
+    if (goodPictures.count(key)) return;
+    if (badPictures.count(key)) {
+        Problem(where, "the picture '" + name + "' does not load");
+        return;
+    }
+    const std::string path = ResolveResource(ResourceKind::Picture, name);
+    try {
+        if (!fs::is_regular_file(path)) throw Exception("there is no picture '%s' (%s)", name.c_str(), path.c_str());
+        if (!LoadTga(path)) throw Exception("the picture '%s' makes no surface", name.c_str());
+        goodPictures.insert(key);
+    } catch (const Exception& error) {
+        badPictures.insert(key);
+        Problem(where, error.Text());
+    }
+}
+
+// Reads every entry of a script, nested ones included, so a broken file shows.
+void DataCheck::SkimEntries(Parser& parser)
+{
+    while (parser.OpenBranch()) {
+        while (parser.Next() && !parser.TokenIsParenthesis()) {
+        }
+        if (parser.Token() == "(") SkimEntries(parser);
+        parser.CloseBranch();
+    }
+}
+
+void DataCheck::CheckScript(const std::string& path)
+{
+    Parser parser;
+    if (!parser.Open(path)) {
+        Problem(path, "cannot be opened");
+        return;
+    }
+    try {
+        SkimEntries(parser);
+    } catch (const Exception& error) {
+        Problem(path, error.Text());
+    }
+}
+
+void DataCheck::CheckAllFiles()
+{
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataFolder)) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        const std::string path = entry.path().generic_string();
+        if (path != Lower(path)) Problem(path, "file names are written in lower case");
+        const std::string extension = entry.path().extension().string();
+        if (extension == ".tga") {
+            std::string name = fs::relative(entry.path(), fs::path(DataFolder) / "bitmaps").replace_extension().generic_string();
+            std::replace(name.begin(), name.end(), '/', '\\');
+            CheckPicture(name, path);
+        } else if (extension == ".txt") {
+            CheckScript(path);
+        }
+    }
+}
+
+void DataCheck::CheckVolume(const char* name, const char* extension, bool music)
+{
+    Volume volume;
+    try {
+        volume.Open(name);
+        for (const VolumeEntryInfo& entry : volume.Entries()) {
+            const std::string where = std::string(name) + ".vol: " + entry.name;
+            if (!fs::path(entry.name).extension().string().empty()
+                && Lower(fs::path(entry.name).extension().string()) != extension) {
+                Problem(where, std::string("is not a ") + extension + " entry");
+                continue;
+            }
+            VolumeBuffer buffer = volume.Read(entry.name);
+            std::string wrong = music ? CheckMp3(buffer.data(), buffer.size) : CheckWave(buffer.data(), buffer.size);
+            if (!wrong.empty()) Problem(where, wrong);
+            (music ? trackEntries : soundEntries).insert(Lower(entry.name));
+        }
+    } catch (const Exception& error) {
+        Problem(std::string(name) + ".vol", error.Text());
+    }
+}
+
+// A font script: its strip loads, and every cell it lists lies inside the strip.
+void DataCheck::CheckFont(const std::string& name)
+{
+    const std::string path = ResolveResource(ResourceKind::TextScript, "bitmaps\\" + name);
+    Parser parser;
+    if (!parser.Open(path)) {
+        Problem(path, "the font '" + name + "' cannot be read");
+        return;
+    }
+    try {
+        std::string strip;
+        int height = 0, gridWidth = 0, cells = 0;
+        while (parser.OpenBranch()) {
+            if (parser.TokenIs("gfxfile")) strip = parser.NextString();
+            else if (parser.TokenIs("height")) height = parser.NextInt();
+            else if (parser.TokenIs("gridx")) gridWidth = parser.NextInt();
+            else if (parser.TokenIs("gfxdata")) {
+                cells = 0;
+                while (parser.OpenBranch()) {
+                    if (parser.TokenIs("char")) {
+                        std::string character = parser.NextString();
+                        if (parser.NextInt() <= 0 || character.empty()) Problem(path, "a char entry without a character or width");
+                        else fontCharacters.insert(static_cast<unsigned char>(character[0]));
+                        ++cells;
+                    }
+                    parser.CloseBranch();
+                }
+            }
+            parser.CloseBranch();
+        }
+        if (strip.empty()) {
+            Problem(path, "names no gfxfile");
+            return;
+        }
+        CheckPicture(strip, path);
+        auto picture = LoadTga(ResolveResource(ResourceKind::Picture, strip));
+        if (!picture) return;
+        if (height <= 0 || height > picture->surface.Height()) Problem(path, "the height does not fit the strip");
+        if (gridWidth <= 0 || gridWidth * cells > picture->surface.Width()) Problem(path, "the cells do not fit the strip");
+    } catch (const Exception& error) {
+        Problem(path, error.Text());
+    }
+}
+
+// The banner's texts: all five, the counting ones with one integer each, and every character
+// drawable with the standard font.
+void DataCheck::CheckTexts()
+{
+    const std::string path = ResolveResource(ResourceKind::TextScript, "bitmaps\\texts");
+    Parser parser;
+    if (!parser.Open(path)) {
+        Problem(path, "the TEXTS script cannot be read");
+        return;
+    }
+    std::map<std::string, std::string> texts;
+    try {
+        while (parser.OpenBranch()) {
+            for (const char* key : TextsKeys) {
+                if (parser.TokenIs(key)) texts[key] = parser.NextString();
+            }
+            parser.CloseBranch();
+        }
+    } catch (const Exception& error) {
+        Problem(path, error.Text());
+        return;
+    }
+    for (const char* key : TextsKeys) {
+        auto found = texts.find(key);
+        if (found == texts.end() || found->second.empty()) {
+            Problem(path, std::string("has no text ") + key);
+            continue;
+        }
+        std::string shown = found->second;
+        if (IsAnyOf(key, NumberTexts)) {
+            const size_t at = shown.find('%');
+            if (at == std::string::npos || shown.compare(at, 2, "%d") != 0 || shown.find('%', at + 1) != std::string::npos)
+                Problem(path, std::string(key) + " needs exactly one %d");
+            else
+                shown.replace(at, 2, "0123456789-");
+        }
+        if (shown.size() > 63) Problem(path, std::string(key) + " is longer than the banner's 63 characters");
+        for (unsigned char c : shown) {
+            if (c != ' ' && !fontCharacters.count(c))
+                Problem(path, std::string(key) + ": the font std_font has no '" + std::string(1, char(c)) + "'");
+        }
+    }
+}
+
+struct SceneObjectRecord {
+    std::string className;
+    std::string proc;
+    std::string param;
+    int points = 0;
+    int line = 0;
+};
+
+void DataCheck::CheckScene(const std::string& name)
+{
+    const std::string path = ResolveResource(ResourceKind::ActiveScreen, name);
+    std::ifstream in(path);
+    if (!in) {
+        Problem(path, "the scene '" + name + "' cannot be opened");
+        return;
+    }
+    std::vector<SceneObjectRecord> objects;
+    std::vector<std::string> sounds;
+    std::vector<std::string> sndParams;
+    bool hasBackground = false, inRecord = false;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string where = path + ":" + std::to_string(number);
+        auto value = [&](const char* prefix) { return line.substr(std::strlen(prefix)); };
+        auto starts = [&](const char* prefix) { return line.rfind(prefix, 0) == 0; };
+        if (starts("bmpBackground: ")) {
+            hasBackground = true;
+            if (value("bmpBackground: ").size() > 2) CheckPicture(value("bmpBackground: "), where);
+        } else if (starts("cannerLoop: ") || starts("canner: ")) {
+            const std::string canner = value(starts("canner: ") ? "canner: " : "cannerLoop: ");
+            if (!hasBackground) Problem(where, "a canner before the background");
+            if (canner.size() > 2 && !Exists(ResourceKind::Canner, canner)) Problem(where, "no canner '" + canner + "'");
+        } else if (starts("sound: ")) {
+            const std::string sound = value("sound: ");
+            if (static_cast<int>(sounds.size()) == MaxSceneSounds) Problem(where, "more than 10 sounds");
+            if (sound.size() > 2 && !soundEntries.count(Lower(ResourcePath(ResourceKind::SoundEntry, sound))))
+                Problem(where, "no sound '" + sound + "' in sounds.vol");
+            sounds.push_back(Lower(sound));
+        } else if (starts(":End")) {
+            inRecord = false;
+        } else if (starts(":")) {
+            const std::string className = value(":");
+            if (!IsAnyOf(className, SceneClasses)) {
+                Problem(where, "no scene class '" + className + "'");
+                continue;
+            }
+            objects.push_back(SceneObjectRecord { className, "", "", 0, number });
+            inRecord = true;
+        } else if (inRecord) {
+            SceneObjectRecord& object = objects.back();
+            if (starts("strProc: ")) {
+                object.proc = value("strProc: ");
+                if (!IsAnyOf(object.proc, KnownHandlers)) Problem(where, "the game has no handler '" + object.proc + "'");
+            } else if (starts("strParam: ")) {
+                object.param = value("strParam: ");
+            } else if (starts("Point: ")) {
+                int x = 0, y = 0;
+                if (std::sscanf(line.c_str(), "Point: %d,%d", &x, &y) != 2) Problem(where, "a point needs x,y");
+                else if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) Problem(where, "a point off the screen");
+                ++object.points;
+            } else if (starts("strAnimName: ")) {
+                const std::string anim = value("strAnimName: ");
+                const bool video = SameNameIgnoringCase(object.className, "AviSprite");
+                if (!Exists(video ? ResourceKind::Video : ResourceKind::Animation, anim))
+                    Problem(where, std::string("no ") + (video ? "video '" : "animation '") + anim + "'");
+            }
+        }
+    }
+    bool closes = false;
+    for (const SceneObjectRecord& object : objects) {
+        const std::string where = path + ":" + std::to_string(object.line);
+        if (SameNameIgnoringCase(object.className, "ActiveArea") && object.points < 3)
+            Problem(where, "an area needs three points or more");
+        if (SameNameIgnoringCase(object.proc, "SndProc")) {
+            char sound[64] = {};
+            if (std::sscanf(object.param.c_str(), "%63s", sound) != 1
+                || std::find(sounds.begin(), sounds.end(), Lower(sound)) == sounds.end())
+                Problem(where, "SndProc plays '" + object.param + "', which the scene does not load");
+        }
+        if (SameNameIgnoringCase(object.proc, "DialogScreenHandler") && std::atoi(object.param.c_str()) > 0
+            && object.points >= 3)
+            closes = true;
+    }
+    if (IsAnyOf(name, DialogScenes) && !closes)
+        Problem(path, "the dialog has no DialogScreenHandler area with a positive number: it never closes");
+}
+
+void DataCheck::CheckCodeNames()
+{
+    for (const char* name : CodePictures) CheckPicture(name, std::string("the game's picture ") + name);
+    for (const char* name : CodeSounds) {
+        if (!soundEntries.count(Lower(ResourcePath(ResourceKind::SoundEntry, name))))
+            Problem("sounds.vol", std::string("has no sound ") + name);
+    }
+    for (const char* name : CodeTracks) {
+        if (!trackEntries.count(Lower(ResourcePath(ResourceKind::MusicEntry, name))))
+            Problem("tracks.vol", std::string("has no track ") + name);
+    }
+    for (const char* name : CodeFonts) CheckFont(name);
+    CheckTexts();
+    std::set<std::string> scenes;
+    for (const char* name : DialogScenes) scenes.insert(name);
+    const fs::path sceneFolder = fs::path(DataFolder) / "ascreen";
+    if (fs::is_directory(sceneFolder)) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sceneFolder)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".as") {
+                std::string name = fs::relative(entry.path(), sceneFolder).replace_extension().generic_string();
+                std::replace(name.begin(), name.end(), '/', '\\');
+                scenes.insert(name);
+            }
+        }
+    }
+    for (const std::string& name : scenes) CheckScene(name);
+}
+
+int DataCheck::Run()
+{
+    if (!fs::is_directory(DataFolder)) {
+        Problem(DataFolder, "there is no data folder");
+        return problems;
+    }
+    CheckAllFiles();
+    CheckVolume("sounds", ".wav", false);
+    CheckVolume("tracks", ".mp3", true);
+    CheckCodeNames();
+    return problems;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: datacheck GAME/data_demo\n");
+        return 2;
+    }
+    // The game finds its data relative to its own folder.
+    fs::path data = fs::absolute(argv[1]).lexically_normal();
+    if (data.filename().empty()) data = data.parent_path();
+    if (data.filename() != DataFolder) {
+        std::fprintf(stderr, "datacheck: '%s' is not a folder named %s\n", argv[1], DataFolder);
+        return 2;
+    }
+    if (chdir(data.parent_path().c_str()) != 0) {
+        std::fprintf(stderr, "datacheck: cannot enter '%s'\n", data.parent_path().c_str());
+        return 1;
+    }
+    DataCheck check;
+    try {
+        const int problems = check.Run();
+        if (problems > 0) {
+            std::fprintf(stderr, "datacheck: %d problem%s\n", problems, problems == 1 ? "" : "s");
+            return 1;
+        }
+    } catch (const Exception& error) {
+        std::fprintf(stderr, "datacheck: %s\n", error.Text());
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "datacheck: %s\n", error.what());
+        return 1;
+    }
+    std::printf("datacheck: %s: %d files, all readable and complete\n", argv[1], check.Files());
+    return 0;
+}
