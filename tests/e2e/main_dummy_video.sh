@@ -16,7 +16,7 @@ status=$?
 [[ $status -ne 0 && $status -ne 124 ]] || fail "main without data ended with status $status"
 grep -q 'Error: Cannot find the game data' stderr.txt || fail "no error text on stderr: $(cat stderr.txt)"
 
-make_startup_pictures
+use_built_data
 ./main 2>stderr.txt &
 pid=$!
 sleep 3

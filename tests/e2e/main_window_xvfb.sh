@@ -21,7 +21,7 @@ PROGRAM_PID=""
 grep -q 'Cannot find the game data' stderr.txt || fail "no error text on stderr"
 
 # The game window.
-make_startup_pictures
+use_built_data
 echo '(fullscreen 0)' > config.cfg
 ./main 2>stderr.txt &
 PROGRAM_PID=$!
