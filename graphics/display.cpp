@@ -1,5 +1,7 @@
 #include "graphics/display.h"
 
+#include <algorithm>
+
 #include "shell/exception.h"
 
 Display display;
@@ -82,21 +84,38 @@ void Display::SetClipRect(int left, int top, int right, int bottom)
     clip = Rect { left, top, right, bottom };
 }
 
-bool Display::Clip(int& x, int& y, Rect& source) const
+namespace {
+
+bool ClipAgainst(const Rect& bounds, int& x, int& y, Rect& source)
 {
     int width = source.Width();
     int height = source.Height();
-    if (x + width < clip.left || y + height < clip.top || x > clip.right || y > clip.bottom)
+    if (x + width < bounds.left || y + height < bounds.top || x > bounds.right || y > bounds.bottom)
         return false;
-    if (x < clip.left) {
-        source.left += clip.left - x;
-        x = clip.left;
+    if (x < bounds.left) {
+        source.left += bounds.left - x;
+        x = bounds.left;
     }
-    if (y < clip.top) {
-        source.top += clip.top - y;
-        y = clip.top;
+    if (y < bounds.top) {
+        source.top += bounds.top - y;
+        y = bounds.top;
     }
-    if (x + source.Width() > clip.right) source.right = source.left + (clip.right - x);
-    if (y + source.Height() > clip.bottom) source.bottom = source.top + (clip.bottom - y);
+    if (x + source.Width() > bounds.right) source.right = source.left + (bounds.right - x);
+    if (y + source.Height() > bounds.bottom) source.bottom = source.top + (bounds.bottom - y);
     return true;
+}
+
+} // namespace
+
+bool Display::Clip(int& x, int& y, Rect& source) const
+{
+    return ClipAgainst(clip, x, y, source);
+}
+
+bool Display::ClipToSurface(const Surface& surface, int& x, int& y, Rect& source) const
+{
+    Rect bounds { std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, surface.Width()),
+                  std::min(clip.bottom, surface.Height()) };
+    if (bounds.Empty() || source.Empty()) return false;
+    return ClipAgainst(bounds, x, y, source) && !source.Empty();
 }

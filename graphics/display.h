@@ -41,6 +41,9 @@ public:
     // Clips a blit of `source` to x, y against the clip rectangle, adjusting all three;
     // false when nothing is left to draw.
     bool Clip(int& x, int& y, Rect& source) const;
+    // As Clip, against the clip rectangle and the bounds of `surface` together: what a blit
+    // into that surface may write. False also when the clipped rectangle is empty.
+    bool ClipToSurface(const Surface& surface, int& x, int& y, Rect& source) const;
 
     // Where drawing goes: the back surface unless a part redirects it for a while.
     Surface* target = nullptr;

@@ -2,9 +2,11 @@
 
 #include <new>
 
+#include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
 #include "shell/exception.h"
 #include "shell/fps_counter.h"
+#include "shell/game_cursor.h"
 #include "shell/game_timer.h"
 #include "shell/input.h"
 #include "shell/main_window.h"
@@ -67,6 +69,7 @@ int RunTicks(Screen& screen)
 void RecoverLostDisplay(Screen& screen)
 {
     display.RestoreSurfaces();
+    bitmapCache.ReloadAll();
     screen.Restore();
     gameTimer.Reset();
 }
@@ -102,6 +105,8 @@ int FrameLoop(std::unique_ptr<Screen> owned, bool drawEveryFrame)
     ScreenRun screen(std::move(owned));
     Surface frameSurface = CreateFrameSurface();
 
+    // The previous picture stays on screen, with the sign, while the new screen loads.
+    ShowLoading();
     screen->Begin();
     gameTimer.Reset();
     while (screen->running) {

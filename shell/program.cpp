@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "shell/exception.h"
 #include "shell/frame_loop.h"
+#include "shell/game_cursor.h"
 #include "shell/input.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
@@ -22,7 +23,11 @@ public:
     {
         if (KeyPressed(vk::Escape)) running = 0;
     }
-    void Draw() override { display.target->Fill(display.PackColor(24, 40, 72)); }
+    void Draw() override
+    {
+        display.target->Fill(display.PackColor(24, 40, 72));
+        DrawGameCursor(CurrentGameCursor());
+    }
 };
 
 void RunScreens()

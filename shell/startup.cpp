@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <sys/stat.h>
 
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
 #include "shell/exception.h"
 #include "shell/fps_counter.h"
+#include "shell/game_cursor.h"
 #include "shell/game_timer.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
@@ -23,6 +27,29 @@ void RequireDataFolder()
                     DataFolder);
 }
 
+// The pointers and the "loading" sign stay loaded for the whole run, so that switching the
+// pointer or showing the sign never reads a file.
+constexpr const char* KeptBitmapNames[] = { "mouse", "mouse_go", "mouse_door", "loading" };
+constexpr int LoadingIndex = 3;
+Bitmap* keptBitmaps[std::size(KeptBitmapNames)] = {};
+
+void KeepCursorBitmaps()
+{
+    for (size_t i = 0; i < std::size(KeptBitmapNames); ++i) keptBitmaps[i] = bitmapCache.Acquire(KeptBitmapNames[i]);
+    SetLoadingBitmap(keptBitmaps[LoadingIndex]);
+}
+
+// In the reverse order of keeping; each reference goes back once and is forgotten.
+void ReleaseCursorBitmaps()
+{
+    SetLoadingBitmap(nullptr);
+    for (size_t i = std::size(KeptBitmapNames); i-- > 0;) {
+        bitmapCache.Release(keptBitmaps[i]);
+        keptBitmaps[i] = nullptr;
+    }
+    ReleaseGameCursor();
+}
+
 } // namespace
 
 void StartUp()
@@ -37,12 +64,15 @@ void StartUp()
     if (!window) throw Exception("Cannot Create App Window");
     display.Init(*window);
     display.highQuality = settings.highQualityEnabled != 0;
+    SetGameCursor("mouse", 0, 0);
 
     gameTimer.Reset();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    KeepCursorBitmaps();
 }
 
 void ShutDown()
 {
+    ReleaseCursorBitmaps();
     display.Release();
 }

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/virtual_keys.h"
 #include "shell/program.h"
 #include "shell/startup.h"
+#include "support/picture_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -31,11 +33,15 @@ public:
     }
 };
 
+const char* const CursorPictures[] = { "mouse", "mouse_go", "mouse_door", "loading" };
+constexpr TgaPixel PointerWhite { 255, 255, 255 };
+
 struct ProgramRun : ::testing::Test {
     void SetUp() override
     {
         folder.Enter();
         std::filesystem::create_directory(folder / "data_demo");
+        for (const char* name : CursorPictures) WritePicture(folder, name, KeyedSquare(4, PointerWhite));
     }
     TempDir folder;
     ScriptingPlatform platform;
@@ -43,13 +49,24 @@ struct ProgramRun : ::testing::Test {
 
 TEST_F(ProgramRun, EscapeEndsTheGameNormally)
 {
-    platform.script = [](HeadlessWindow& w, int frame) {
-        if (frame == 3) w.QueueKey(vk::Escape, true);
+    uint16_t underPointer = 0, pointerTip = 0, background = 0;
+    platform.script = [&](HeadlessWindow& w, int frame) {
+        if (frame == 1) w.QueueMouseMove(100, 50);
+        if (frame == 3) {
+            // The pointer "mouse" (hot spot 0, 0) is drawn over the screen, keyed.
+            pointerTip = w.Pixel(100, 50);
+            underPointer = w.Pixel(101, 51);
+            background = w.Pixel(200, 200);
+            w.QueueKey(vk::Escape, true);
+        }
     };
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_TRUE(platform.messageBoxes.empty());
     EXPECT_EQ(platform.lastOptions.width, 640);
     EXPECT_STREQ(platform.lastOptions.title, "Zandoriel");
+    EXPECT_EQ(underPointer, 0xFFFF);
+    EXPECT_EQ(bitmapCache.Size(), 0u) << "every reference given back exactly once";
+    EXPECT_EQ(pointerTip, background) << "the key-coloured corner of the pointer is transparent";
 }
 
 TEST_F(ProgramRun, ClosingTheWindowEndsWithoutABox)
@@ -68,21 +85,31 @@ TEST_F(ProgramRun, ErrorsEndWithTheBoxAndAFailureStatus)
         const char* name;
         bool removeData;
         bool refuseWindow;
+        const char* missingPicture;
         const char* expected;
     };
     const Case cases[] = {
-        { "no data folder", true, false,
+        { "no data folder", true, false, nullptr,
           "Error: Cannot find the game data: there is no folder \"data_demo\" in the game folder." },
-        { "no window", false, true, "Error: Cannot Create App Window" },
+        { "no window", false, true, nullptr, "Error: Cannot Create App Window" },
+        { "no pointer picture", false, false, "mouse", "Error: Cannot Load Bitmap: mouse" },
+        // Missing after the pointers were taken: shut-down gives back what was taken.
+        { "no loading sign", false, false, "loading", "Error: Cannot Load Bitmap: loading" },
     };
     for (const Case& c : cases) {
-        if (c.removeData) std::filesystem::remove(folder / "data_demo");
-        else std::filesystem::create_directories(folder / "data_demo");
+        std::filesystem::remove_all(folder / "data_demo");
+        if (!c.removeData) {
+            for (const char* name : CursorPictures) WritePicture(folder, name, KeyedSquare(4, PointerWhite));
+        }
+        if (c.missingPicture) {
+            std::filesystem::remove(folder / (std::string("data_demo/bitmaps/") + c.missingPicture + ".tga"));
+        }
         platform.refuseWindow = c.refuseWindow;
         platform.messageBoxes.clear();
         EXPECT_EQ(RunProgram(), 1) << c.name;
         ASSERT_EQ(platform.messageBoxes.size(), 1u) << c.name;
         EXPECT_EQ(platform.messageBoxes[0], c.expected) << c.name;
+        EXPECT_EQ(bitmapCache.Size(), 0u) << "every picture given back after " << c.name;
     }
 }
 

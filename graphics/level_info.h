@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "graphics/font.h"
+
+// The banner with which a minigame announces a level, success, a saved picture, a pause or a
+// time: centred on the screen, it types its text in with a typing sound, holds it, blinks it
+// and goes. The wording comes from the TEXTS script ("bitmaps\texts").
+class LevelInfo {
+public:
+    enum Phase { Hidden = 0, Typing = 1, Holding = 2, Blinking = 3 };
+
+    static constexpr int MessageSize = 64;
+
+    // Loads the font "std_font" and the TEXTS script; throws Exception.
+    LevelInfo();
+
+    void ShowLevel(int level);
+    void ShowDone();
+    void ShowSaved();
+    void ShowPause();
+    void ShowTime(int time);
+    void Hide() { phase = Hidden; }
+
+    // Once per game tick.
+    void Tick();
+    // Once per frame, after the scene.
+    void Draw() const;
+
+    int CurrentPhase() const { return phase; }
+    const char* Message() const { return text; }
+    int Level() const { return level; }
+    // What makes the typing sound; the banner calls it for every character typed.
+    void SetTypingSound(std::function<void()> play) { typingSound = std::move(play); }
+
+private:
+    void Show(const char* message);
+    void ReadTexts();
+
+    int level = 0;
+    char text[MessageSize] = {};
+    int length = 0;
+    int timer = 0;
+    int typed = 0;
+    int phase = Hidden;
+    Font font;
+    int x = 0;
+    int y = 0;
+    std::function<void()> typingSound;
+    std::string levelFormat, doneText, savedText, pauseText, timeFormat;
+};
