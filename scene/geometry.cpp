@@ -1,12 +1,15 @@
 #include "scene/geometry.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 int PointDistance(int x1, int y1, int x2, int y2)
 {
     double dx = static_cast<double>(x2) - x1;
     double dy = static_cast<double>(y2) - y1;
-    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
+    // Points at opposite ends of the int range are farther apart than an int can say.
+    return static_cast<int>(std::min(std::sqrt(dx * dx + dy * dy), static_cast<double>(INT_MAX)));
 }
 
 bool PointInRect(const Rect& rect, int x, int y)
