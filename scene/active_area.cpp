@@ -99,8 +99,8 @@ void ActiveArea::MoveAlongPath(float& x, float& y, int& index, float speed) cons
     float ty = 0.0f;
     GetPoint(target, tx, ty);
     const float step = std::fabs(speed);
-    const int distance = PointDistance(TruncateToInt(x), TruncateToInt(y), static_cast<int>(tx),
-                                       static_cast<int>(ty));
+    const Point& corner = points[target];
+    const int distance = PointDistance(TruncateToInt(x), TruncateToInt(y), corner.x, corner.y);
     if (distance > step) {
         x += step * (tx - x) / static_cast<float>(distance);
         y += step * (ty - y) / static_cast<float>(distance);

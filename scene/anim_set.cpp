@@ -19,6 +19,12 @@ int16_t ClampToInt16(long long value)
     return static_cast<int16_t>(std::clamp<long long>(value, INT16_MIN, INT16_MAX));
 }
 
+// A real number from the file, truncated toward zero, within the 16 bits a chunk holds.
+int16_t ClampRealToInt16(double value)
+{
+    return static_cast<int16_t>(std::trunc(std::clamp<double>(value, INT16_MIN, INT16_MAX)));
+}
+
 // One printf integer conversion, taken apart so that only a checked form is ever formatted.
 struct IntConversion {
     std::string spec; // "%" flags width precision conversion
@@ -181,7 +187,7 @@ std::vector<AnimFrameSource> AnimSet::Read(Parser& parser, const std::string& pa
     int defaultSpeed = 0;
     while (parser.OpenBranch()) {
         if (parser.TokenIs("speed")) {
-            defaultSpeed = ClampToInt16(static_cast<long long>(std::trunc(parser.NextFloat())));
+            defaultSpeed = ClampRealToInt16(parser.NextFloat());
         } else if (parser.TokenIs("bmp")) {
             std::string name = parser.NextString();
             ReadFrame(parser, name, sources, path);

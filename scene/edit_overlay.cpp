@@ -51,9 +51,8 @@ public:
         top = std::max(top, clip.top);
         right = std::min(right, clip.right);
         bottom = std::min(bottom, clip.bottom);
-        for (int y = top; y < bottom; ++y) {
-            for (int x = left; x < right; ++x) target.At(x, y) = color;
-        }
+        if (left >= right) return;
+        for (int y = top; y < bottom; ++y) std::fill(target.Row(y) + left, target.Row(y) + right, color);
     }
 
     // A segment between any two int points: it is cut to the clip rectangle first, so that

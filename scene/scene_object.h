@@ -61,7 +61,8 @@ public:
     // Binds the handler of that name on the owner; no owner or no such handler leaves the
     // object without one (an earlier binding goes too).
     void SetProc(std::string_view procName);
-    void SetProc(AreaProc routine) { proc = routine; }
+    // Binds a routine directly, as minigames do for the sprites they make themselves.
+    void BindProc(AreaProc routine) { proc = routine; }
     void SetParam(std::string_view param);
 
     const std::string& Name() const { return strName; }

@@ -166,7 +166,7 @@ TEST(ActiveAreaTest, UpdateSendsTickFirstThenEnterClickRightClickAndLeave)
     auto owned = MakeArea({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } });
     ActiveArea& area = *owned;
     area.SetName("a");
-    area.SetProc(HandlerLog::RecordProc);
+    area.BindProc(HandlerLog::RecordProc);
     area.bForceUpdate = 1;
     ResetInput();
     for (const Step& step : steps) {

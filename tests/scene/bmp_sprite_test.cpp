@@ -93,6 +93,7 @@ TEST_F(BmpSpriteTest, AnimationFilesGiveFramesAndModes)
           "(loop 4 4 1 1) (loop 5 5 1 1) (loop 6 6 1 1) (loop 7 7 1 1))", "",
           "a(0,0,1,1)(1,1,1,1)(2,2,1,1)(3,3,1,1)(4,4,1,1)(5,5,1,1)(6,6,1,1)(7,7,1,1) default(0,-1,0,0)" },
         { "numbers beyond 16 bits saturate", "(anim \"a\" (loop 0 99999 -99999 1))", "", "a(0,32767,32767,1) default(0,-1,0,0)" },
+        { "a speed beyond 16 bits saturates", "(speed -1e30)", "", "default(0,-1,-32768,0)" },
     };
     for (const Case& c : cases) {
         for (bool crlf : { false, true }) {
@@ -240,7 +241,7 @@ TEST_F(BmpSpriteTest, ClicksNeedAHandlerAPressAndTheFrameEdgesCountIn)
     for (const Case& c : cases) {
         BmpSprite sprite;
         sprite.Init("s", "test", 10, 10, 1);
-        if (c.bound) sprite.SetProc(HandlerLog::RecordProc);
+        if (c.bound) sprite.BindProc(HandlerLog::RecordProc);
         sprite.SetMode(c.mode);
         HandlerLog::Lines().clear();
         mouseState.x = c.x;
@@ -308,7 +309,7 @@ TEST_F(BmpSpriteTest, ReloadingGivesTheOldFramesBackAndKeepsTheModes)
 TEST_F(BmpSpriteTest, AnUnloadedSpriteNeitherUpdatesNorDraws)
 {
     BmpSprite sprite;
-    sprite.SetProc(HandlerLog::RecordProc);
+    sprite.BindProc(HandlerLog::RecordProc);
     sprite.bForceUpdate = 1;
     HandlerLog::Lines().clear();
     sprite.Update();
