@@ -13,7 +13,7 @@ namespace {
 // The keyed and stamp blits get a second build for processors with 256-bit vectors, chosen
 // once at start-up; other processors run the baseline build.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#define WIDE_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define WIDE_VECTOR_CLONES
 #endif
