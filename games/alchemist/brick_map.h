@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The playfield of the ball game: 18 columns by 20 rows of cells, each 38 by 25 units. The
+// outer columns and the top row are walls, the bottom row is floor between two wall corners,
+// and the 16 by 18 cells inside hold the bricks of a level.
+namespace alchemist {
+
+constexpr int Columns = 18;
+constexpr int Rows = 20;
+constexpr int CellWidth = 38;
+constexpr int CellHeight = 25;
+constexpr int InnerColumns = Columns - 2;
+constexpr int InnerRows = Rows - 2;
+// Brick pictures exist for colours 0 to 4, each with 5 frames of breaking.
+constexpr int BrickColours = 5;
+constexpr int BreakFrames = 5;
+
+enum CellKind : uint8_t { Empty = 0, Wall = 1, Floor = 2, Brick = 3, Breaking = 4 };
+
+struct Cell {
+    uint8_t kind = Empty;
+    uint8_t colour = 0;
+    int16_t frame = 0;
+};
+
+// A level as its file gives it: the ball's speed limits and the bricks.
+struct BrickMap {
+    int maxVx = 0;
+    int maxVy = 0;
+    std::array<std::array<Cell, Rows>, Columns> cells{};
+
+    Cell& At(int column, int row) { return cells[column][row]; }
+    const Cell& At(int column, int row) const { return cells[column][row]; }
+    // Empties every cell and lays the walls and the floor.
+    void Frame();
+};
+
+// Reads a level file's text:
+//
+//     (maxVel 6 8)
+//     ................      <- 18 lines of 16 characters: rows 1 to 18, columns 1 to 16
+//     ....0000........         a digit 0 to 4 is a brick of that colour, anything else empty
+//
+// Lines may end in "\n" or "\r\n", and the map may start on the header's own line or the next.
+// Short lines and a short file leave the rest empty. Throws "Script file broken: <path>" when
+// the header lacks its two numbers or a brick has a colour without pictures (5 to 9).
+BrickMap ParseBrickMap(std::string_view text, const std::string& path);
+// The file "bitmaps\alchemist\map%02d" of level n, resolved; "" when there is none.
+std::string BrickMapPath(int level);
+// Throws "Cannot read script file: <path>" when the file cannot be read.
+BrickMap LoadBrickMap(int level);
+bool BrickMapExists(int level);
+
+} // namespace alchemist

@@ -1,0 +1,125 @@
+#include "games/train/switches.h"
+
+#include <cstdio>
+
+#include "resources/parser.h"
+#include "resources/resource_path.h"
+#include "shell/exception.h"
+
+namespace train {
+
+namespace {
+
+// Reads up to `count` numbers of a group; the ones the file leaves out (the group closes or a
+// nested one opens first) read as 0. False when the group's ")" has been read.
+bool ReadInts(Parser& parser, int* values, int count)
+{
+    for (int i = 0; i < count; ++i) values[i] = 0;
+    for (int i = 0; i < count; ++i) {
+        const int value = parser.NextInt();
+        if (parser.TokenIsParenthesis()) return false;
+        values[i] = value;
+    }
+    return true;
+}
+
+void ReadRedirection(Parser& parser, Redirection& redirection)
+{
+    while (parser.OpenBranch()) {
+        int values[3];
+        if (parser.TokenIs("from")) {
+            ReadInts(parser, values, 3);
+            redirection.fromArea = values[0];
+            redirection.fromPreviousPoint = values[1];
+            redirection.fromPoint = values[2];
+        } else if (parser.TokenIs("to")) {
+            ReadInts(parser, values, 3);
+            redirection.toArea = values[0];
+            redirection.toPoint = values[1];
+            redirection.toHeadingPoint = values[2];
+        }
+        parser.CloseBranch();
+    }
+}
+
+void ReadMode(Parser& parser, SwitchMode& mode, const std::string& path)
+{
+    const std::string name = parser.NextString();
+    if (parser.TokenIsParenthesis()) return;
+    mode.picture = name;
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower == "none") mode.picture.clear();
+    while (parser.OpenBranch()) {
+        if (parser.TokenIs("redir")) {
+            if (mode.redirections.size() >= MaxRedirections) {
+                throw Exception("Bad switch description - more than %d redirections in a mode: %s", MaxRedirections, path.c_str());
+            }
+            ReadRedirection(parser, mode.redirections.emplace_back());
+        }
+        parser.CloseBranch();
+    }
+}
+
+void ReadSwitch(Parser& parser, TrainSwitch& trainSwitch, const std::string& path)
+{
+    int centre[2];
+    const bool open = ReadInts(parser, centre, 2);
+    trainSwitch.x = centre[0] - SwitchCentreOffset;
+    trainSwitch.y = centre[1] - SwitchCentreOffset;
+    while (open && parser.OpenBranch()) {
+        if (parser.TokenIs("mode")) {
+            if (trainSwitch.modes.size() >= MaxModes) {
+                throw Exception("Bad switch description - more than %d modes in a switch: %s", MaxModes, path.c_str());
+            }
+            ReadMode(parser, trainSwitch.modes.emplace_back(), path);
+        }
+        parser.CloseBranch();
+    }
+    // Turning a switch steps through its modes; without one there is nothing to step.
+    if (trainSwitch.modes.empty()) throw Exception("Bad switch description - a switch without modes: %s", path.c_str());
+}
+
+} // namespace
+
+TrainLevel ReadTrainLevel(Parser& parser, const std::string& path)
+{
+    TrainLevel level;
+    while (parser.OpenBranch()) {
+        if (parser.TokenIs("switch")) {
+            ReadSwitch(parser, level.switches.emplace_back(), path);
+        } else if (parser.TokenIs("cargo")) {
+            if (level.cargo.size() >= MaxCargo) {
+                throw Exception("Bad switch description - more than %d cargo: %s", MaxCargo, path.c_str());
+            }
+            int centre[2];
+            ReadInts(parser, centre, 2);
+            level.cargo.push_back(CargoSlot{ true, centre[0], centre[1] });
+        }
+        parser.CloseBranch();
+    }
+    return level;
+}
+
+std::string TrainLevelPath(int level)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "bitmaps\\train\\level%02d", level);
+    return ResolveResource(ResourceKind::TextScript, name);
+}
+
+bool TrainLevelExists(int level)
+{
+    Parser parser;
+    return parser.Open(TrainLevelPath(level));
+}
+
+TrainLevel LoadTrainLevel(int level)
+{
+    const std::string path = TrainLevelPath(level);
+    Parser parser;
+    if (!parser.Open(path)) throw Exception("Cannot Load Switches File: %s", path.c_str());
+    return ReadTrainLevel(parser, path);
+}
+
+} // namespace train

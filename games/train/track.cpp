@@ -1,0 +1,40 @@
+#include "games/train/track.h"
+
+#include <cmath>
+
+namespace train {
+
+namespace {
+constexpr double DegreesPerRadian = 57.29577951308232;
+}
+
+void TrackSet::Add(int number, const ActiveArea* area)
+{
+    if (Find(number) != nullptr || area == nullptr) return;
+    tracks.emplace_back(number, area);
+}
+
+const ActiveArea* TrackSet::Find(int number) const
+{
+    for (const auto& [trackNumber, area] : tracks) {
+        if (trackNumber == number) return area;
+    }
+    return nullptr;
+}
+
+int HeadingIndex(float fromX, float fromY, float toX, float toY)
+{
+    const double angle = std::atan2(toY - fromY, toX - fromX) * DegreesPerRadian;
+    const double turned = std::fmod(std::fabs(360.0 - (angle + 180.0)) + DegreesPerHeading / 2, 360.0);
+    return static_cast<int>(turned / DegreesPerHeading) % Headings;
+}
+
+int WrapPoint(int index, int count)
+{
+    if (count <= 0) return 0;
+    if (index < 0) return count - 1;
+    if (index >= count) return 0;
+    return index;
+}
+
+} // namespace train
