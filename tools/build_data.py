@@ -9,6 +9,7 @@ Every folder below content/ may hold a manifest, build.txt, with one output per 
     picture  NAME  SOURCE.svg  opaque|keyed|alpha  [key=value ...]
     scene    NAME  SOURCE.as   [key=value ...]
     script   NAME  SOURCE.txt  [key=value ...]
+    anim     NAME  SOURCE.anm  [key=value ...]      (into bitmaps\, as the sprites look for it)
     font     NAME  SOURCE.font
     sound    NAME  SOURCE.sox
     track    NAME  SOURCE.abc
@@ -144,7 +145,7 @@ class Item:
         return inside_content(os.path.join(self.folder, self.source), self.where)
 
 
-KINDS = {"picture": 4, "scene": 3, "script": 3, "font": 3, "sound": 3, "track": 3}
+KINDS = {"picture": 4, "scene": 3, "script": 3, "anim": 3, "font": 3, "sound": 3, "track": 3}
 NAME_RULE = re.compile(r"^[A-Za-z0-9_\-\\]+$")
 
 
@@ -347,6 +348,8 @@ class Builder:
             return self.text_job(item, "ascreen", ".as")
         if item.kind == "script":
             return self.text_job(item, "", ".txt")
+        if item.kind == "anim":
+            return self.text_job(item, "bitmaps", ".anm")
         if item.kind == "font":
             return self.font_job(item)
         if item.kind == "sound":

@@ -36,9 +36,29 @@ constexpr int MaxSceneSounds = 10;
 
 // What the game asks for by name in its own code.
 const char* const CodePictures[] = { "mouse", "mouse_go", "mouse_door", "loading", "_vorpenna", "_quillfern",
-                                     "black", "black2" };
-const char* const CodeSounds[] = { "click0", "click1", "click2", "type01", "good", "wrong", "wrong2", "complete" };
-const char* const CodeTracks[] = { "_quillfern" };
+                                     "black", "black2",
+                                     "Alchemist\\bkg", "Alchemist\\ball",
+                                     "Alchemist\\bar1-h0", "Alchemist\\bar1-h1", "Alchemist\\bar1-h2",
+                                     "Alchemist\\bar2-h0", "Alchemist\\bar2-h1", "Alchemist\\bar2-h2",
+                                     "Alchemist\\bar3-h0", "Alchemist\\bar3-h1", "Alchemist\\bar3-h2" };
+// Numbered pictures the game asks for: a printf pattern with two numbers, each counting from 0.
+struct NumberedPictures {
+    const char* pattern;
+    int first;
+    int second;
+};
+const NumberedPictures CodeNumberedPictures[] = {
+    { "Alchemist\\%02d-%02d", 5, 5 },       // brick colour, then frame of breaking
+    { "Train\\Loco\\loco%03d%.0d", 168, 1 }, // 24 headings of 7 frames
+    { "Train\\Cargo\\cargo%03d%.0d", 6, 1 },
+};
+// The first level of each game with level files, which the game cannot start without.
+const char* const CodeScripts[] = { "bitmaps\\alchemist\\map01", "bitmaps\\train\\level01" };
+const char* const CodeScenes[] = { "Train01" };
+const char* const CodeAnimations[] = { "boom" };
+const char* const CodeSounds[] = { "click0", "click1", "click2", "type01", "good", "wrong", "wrong2", "complete",
+                                   "Arkanoid\\hit", "Arkanoid\\break", "train\\switch", "train\\train" };
+const char* const CodeTracks[] = { "_quillfern", "arkanoid", "train" };
 const char* const CodeFonts[] = { "std_font" };
 // The choice dialogs: each needs an area that closes it with a positive number.
 const char* const DialogScenes[] = {
@@ -375,6 +395,24 @@ void DataCheck::CheckCodeNames()
             Problem("tracks.vol", std::string("has no track ") + name);
     }
     for (const char* name : CodeFonts) CheckFont(name);
+    for (const NumberedPictures& set : CodeNumberedPictures) {
+        for (int i = 0; i < set.first; ++i) {
+            for (int j = 0; j < set.second; ++j) {
+                char name[128];
+                std::snprintf(name, sizeof name, set.pattern, i, j);
+                CheckPicture(name, std::string("the game's picture ") + name);
+            }
+        }
+    }
+    for (const char* name : CodeScripts) {
+        if (!fs::exists(ResolveResource(ResourceKind::TextScript, name))) Problem(name, "the game's level file is missing");
+    }
+    for (const char* name : CodeScenes) {
+        if (!fs::exists(ResolveResource(ResourceKind::ActiveScreen, name))) Problem(name, "the game's scene is missing");
+    }
+    for (const char* name : CodeAnimations) {
+        if (!fs::exists(ResolveResource(ResourceKind::Animation, name))) Problem(name, "the game's animation is missing");
+    }
     CheckTexts();
     std::set<std::string> scenes;
     for (const char* name : DialogScenes) scenes.insert(name);
