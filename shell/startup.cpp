@@ -8,6 +8,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
+#include "scene/scene_class.h"
 #include "shell/exception.h"
 #include "shell/fps_counter.h"
 #include "shell/game_cursor.h"
@@ -58,6 +59,7 @@ void StartUp()
     LoadConfigFile();
     showFps = settings.showfps != 0;
     RequireDataFolder();
+    RegisterGameSceneClasses();
 
     gameTimer.Init(GameTimer::TicksPerSecond);
     Window* window = CreateMainWindow(Display::Width, Display::Height, settings.fullscreen != 0);

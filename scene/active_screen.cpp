@@ -1,0 +1,220 @@
+#include "scene/active_screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_cache.h"
+#include "platform/virtual_keys.h"
+#include "resources/ascii_name.h"
+#include "resources/resource_path.h"
+#include "scene/edit_overlay.h"
+#include "scene/record_line.h"
+#include "scene/scene_class.h"
+#include "shell/exception.h"
+#include "shell/game_cursor.h"
+#include "shell/game_timer.h"
+#include "shell/input.h"
+
+namespace {
+
+// Names of two characters or fewer stand for "nothing here" in scene files.
+constexpr size_t MinNameLength = 3;
+constexpr std::string_view RecordEnd = ":End";
+
+} // namespace
+
+bool ActiveScreen::editOverlay = false;
+
+ActiveScreen::~ActiveScreen()
+{
+    Release();
+}
+
+void ActiveScreen::RegisterProc(std::string_view procName, AreaProc routine)
+{
+    handlers.push_back(Handler { BoundedCopy(procName, MaxProcNameLength), routine });
+}
+
+AreaProc ActiveScreen::FindProc(std::string_view procName) const
+{
+    for (const Handler& handler : handlers) {
+        if (SameNameIgnoringCase(handler.name, procName)) return handler.routine;
+    }
+    return nullptr;
+}
+
+void ActiveScreen::Load(std::string_view sceneName)
+{
+    gameTimer.Reset();
+    ShowLoading();
+    name = BoundedCopy(sceneName, MaxSceneNameLength);
+    Clear();
+    const std::string path = ResolveResource(ResourceKind::ActiveScreen, name);
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file) throw Exception("Cannot open active screen: %s", path.c_str());
+    try {
+        ReadScene(file);
+    } catch (...) {
+        std::fclose(file);
+        throw;
+    }
+    std::fclose(file);
+    // The time spent loading is not caught up by the next frames.
+    gameTimer.Reset();
+}
+
+void ActiveScreen::ReadScene(std::FILE* file)
+{
+    currentObject = nullptr;
+    char* buffer = nullptr;
+    size_t capacity = 0;
+    try {
+        for (;;) {
+            ssize_t length = getline(&buffer, &capacity, file);
+            if (length < 0) break;
+            std::string_view line(buffer, static_cast<size_t>(length));
+            line = line.substr(0, line.find('\0'));
+            if (line.ends_with('\n')) line.remove_suffix(1);
+            // Files saved on Windows end their lines in "\r\n" and read the same.
+            if (line.ends_with('\r')) line.remove_suffix(1);
+            do {
+                ReadLine(line.substr(0, MaxLineLength));
+                line.remove_prefix(std::min(line.size(), MaxLineLength));
+            } while (!line.empty());
+        }
+    } catch (...) {
+        std::free(buffer);
+        currentObject = nullptr;
+        throw;
+    }
+    std::free(buffer);
+    currentObject = nullptr;
+}
+
+void ActiveScreen::ReadLine(std::string_view line)
+{
+    std::string_view value;
+    if (TakeKey(line, "bmpBackground: ", value)) {
+        if (value.size() >= MinNameLength) SetBackground(value);
+        return;
+    }
+    if (TakeKey(line, "cannerLoop: ", value)) {
+        AddCanner(value, true);
+        return;
+    }
+    if (TakeKey(line, "canner: ", value)) {
+        AddCanner(value, false);
+        return;
+    }
+    if (TakeKey(line, "sound: ", value)) {
+        AddSound(value);
+        return;
+    }
+    // Only ":End" closes a record: ":end" is taken for a class name, which no class has.
+    if (line.starts_with(RecordEnd)) {
+        currentObject = nullptr;
+        return;
+    }
+    if (TakeKey(line, ":", value)) {
+        // An unknown class leaves the record before it open.
+        if (std::unique_ptr<SceneObject> created = CreateSceneObject(value)) {
+            currentObject = AddObject(std::move(created));
+        }
+        return;
+    }
+    if (!currentObject) return;
+    if (!currentObject->ReadCommonLine(line)) currentObject->ReadLine(line);
+}
+
+void ActiveScreen::AddCanner(std::string_view canner, bool loop)
+{
+    if (static_cast<int>(canners.size()) >= MaxCanners) throw Exception("Too many canners!");
+    // A short name keeps its slot empty: the count grows all the same.
+    std::string kept = canner.size() >= MinNameLength ? BoundedCopy(canner, MaxCannerNameLength) : std::string();
+    canners.push_back(CannerLine { std::move(kept), loop });
+}
+
+void ActiveScreen::AddSound(std::string_view sound)
+{
+    if (static_cast<int>(sounds.size()) >= MaxSounds) throw Exception("Too many sounds for ActiveScreen!");
+    sounds.push_back(sound.size() >= MinNameLength ? BoundedCopy(sound, MaxSoundNameLength) : std::string());
+}
+
+void ActiveScreen::SetBackground(std::string_view bitmapName)
+{
+    bitmapCache.Release(background);
+    background = nullptr;
+    background = bitmapCache.Acquire(std::string(bitmapName).c_str());
+}
+
+SceneObject* ActiveScreen::AddObject(std::unique_ptr<SceneObject> object)
+{
+    if (!object) return nullptr;
+    object->SetOwner(this);
+    objects.push_back(std::move(object));
+    return objects.back().get();
+}
+
+SceneObject* ActiveScreen::FindObject(std::string_view objectName) const
+{
+    for (const auto& object : objects) {
+        if (SameNameIgnoringCase(object->Name(), objectName)) return object.get();
+    }
+    return nullptr;
+}
+
+void ActiveScreen::Clear()
+{
+    canners.clear();
+    sounds.clear();
+    currentObject = nullptr;
+    ++generation;
+    if (updating) {
+        for (auto& object : objects) retired.push_back(std::move(object));
+    }
+    objects.clear();
+}
+
+void ActiveScreen::Release()
+{
+    bitmapCache.Release(background);
+    background = nullptr;
+    Clear();
+    handlers.clear();
+}
+
+void ActiveScreen::Update()
+{
+    if (KeyDown(vk::Control) && KeyPressed(vk::Letter('E'))) editOverlay = !editOverlay;
+
+    updating = true;
+    struct EndOfPass {
+        ActiveScreen& screen;
+        ~EndOfPass()
+        {
+            screen.updating = false;
+            screen.retired.clear();
+        }
+    } endOfPass { *this };
+
+    // By index: a handler may add objects (they join in this pass) or clear or reload the
+    // scene (the pass stops there).
+    const int passGeneration = generation;
+    for (size_t i = 0; i < objects.size() && generation == passGeneration; ++i) objects[i]->Update();
+}
+
+void ActiveScreen::DrawBackground() const
+{
+    if (background) background->Draw(0, 0, draw::Plain);
+}
+
+void ActiveScreen::DrawObjects() const
+{
+    for (const auto& object : objects) object->Draw();
+}
+
+void ActiveScreen::DrawEditOverlay() const
+{
+    if (editOverlay) DrawSceneOverlay(*this);
+}
