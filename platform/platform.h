@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/clock.h"
+#include "platform/video_decoder.h"
 #include "platform/window.h"
 
 // The services of the machine the game runs on. The desktop build implements them over SDL
@@ -16,6 +17,17 @@ public:
     virtual std::unique_ptr<Window> OpenWindow(const WindowOptions& options) = 0;
     // An error box with one OK button; it also goes to stderr, so nothing is lost without a display.
     virtual void ShowMessageBox(const char* title, const char* text) = 0;
+
+    // The video library, started once before the first video is opened and ended at
+    // shut-down, when every video is closed.
+    virtual void StartVideoLibrary() {}
+    virtual void EndVideoLibrary() {}
+    // The first video stream of the file at `path`, or null with the reason in `error`.
+    virtual std::unique_ptr<VideoDecoder> OpenVideo(const std::string& /*path*/, VideoOpenError& error)
+    {
+        error = VideoOpenError::NoStream;
+        return nullptr;
+    }
 };
 
 // The platform the engine uses; set once by the program entry or a test.

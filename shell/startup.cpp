@@ -8,6 +8,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
+#include "platform/platform.h"
 #include "scene/scene_class.h"
 #include "shell/exception.h"
 #include "shell/fps_counter.h"
@@ -62,6 +63,7 @@ void StartUp()
     RegisterGameSceneClasses();
 
     gameTimer.Init(GameTimer::TicksPerSecond);
+    CurrentPlatform().StartVideoLibrary();
     Window* window = CreateMainWindow(Display::Width, Display::Height, settings.fullscreen != 0);
     if (!window) throw Exception("Cannot Create App Window");
     display.Init(*window);
@@ -77,4 +79,5 @@ void ShutDown()
 {
     ReleaseCursorBitmaps();
     display.Release();
+    CurrentPlatform().EndVideoLibrary();
 }

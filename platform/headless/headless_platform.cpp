@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ffmpeg/ffmpeg_video_decoder.h"
+
 bool HeadlessWindow::PollEvent(WindowEvent& event)
 {
     if (events.empty() && !scriptRanThisFrame) {
@@ -80,4 +82,10 @@ std::unique_ptr<Window> HeadlessPlatform::OpenWindow(const WindowOptions& option
 void HeadlessPlatform::ShowMessageBox(const char* title, const char* text)
 {
     messageBoxes.push_back(std::string(title) + ": " + text);
+}
+
+std::unique_ptr<VideoDecoder> HeadlessPlatform::OpenVideo(const std::string& path, VideoOpenError& error)
+{
+    StartFfmpegVideo();
+    return FfmpegVideoDecoder::Open(path, error);
 }

@@ -70,6 +70,8 @@ public:
     Clock& GetClock() override { return clock; }
     std::unique_ptr<Window> OpenWindow(const WindowOptions& options) override;
     void ShowMessageBox(const char* title, const char* text) override;
+    // Real videos through the desktop's decoder, so that tests play real files.
+    std::unique_ptr<VideoDecoder> OpenVideo(const std::string& path, VideoOpenError& error) override;
 
     // The window the engine opened last, or the one a test made with MakeWindow.
     HeadlessWindow* window = nullptr;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/desktop.h"
+#include "platform/ffmpeg/ffmpeg_video_decoder.h"
 #include "platform/posix/monotonic_clock.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -29,6 +30,13 @@ public:
         std::fprintf(stderr, "%s: %s\n", title, text);
         if (!StartVideo()) return;
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
+    }
+
+    void StartVideoLibrary() override { StartFfmpegVideo(); }
+    void EndVideoLibrary() override { EndFfmpegVideo(); }
+    std::unique_ptr<VideoDecoder> OpenVideo(const std::string& path, VideoOpenError& error) override
+    {
+        return FfmpegVideoDecoder::Open(path, error);
     }
 
 private:
