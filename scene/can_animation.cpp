@@ -1,6 +1,8 @@
 #include "scene/can_animation.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -18,6 +20,24 @@ int32_t ReadInt32(const uint8_t* bytes)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
                                 static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+}
+
+// One row's share of a run. The pointers never overlap (the file's bytes and the picture's
+// pixels), which the compiler is told so that it can keep several lookups in flight.
+void PaintRun(uint16_t* __restrict out, const uint8_t* __restrict indices, int count, const uint16_t* __restrict palette)
+{
+    int i = 0;
+    // Four pixels a store: two words put together, in the machine's byte order.
+    for (; i + 4 <= count; i += 4) {
+        uint64_t four = static_cast<uint64_t>(palette[indices[i]]) | static_cast<uint64_t>(palette[indices[i + 1]]) << 16 |
+                        static_cast<uint64_t>(palette[indices[i + 2]]) << 32 |
+                        static_cast<uint64_t>(palette[indices[i + 3]]) << 48;
+        if constexpr (std::endian::native == std::endian::big) {
+            four = (four >> 48) | ((four >> 16) & 0xFFFF0000u) | ((four << 16) & 0xFFFF00000000ull) | (four << 48);
+        }
+        std::memcpy(out + i, &four, sizeof four);
+    }
+    for (; i < count; ++i) out[i] = palette[indices[i]];
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path)
@@ -143,7 +163,12 @@ void CanAnimation::DecodeFrame(int index, Surface& target) const
 
     const uint8_t* cursor = data.data() + frameOffsets[static_cast<size_t>(index)];
     uint16_t palette[PaletteEntries];
-    for (int i = 0; i < PaletteEntries; ++i, cursor += 3) palette[i] = display.PackColor(cursor[0], cursor[1], cursor[2]);
+    const PixelLayout& layout = display.Layout();
+    for (int i = 0; i < PaletteEntries; ++i, cursor += 3) {
+        palette[i] = static_cast<uint16_t>(((cursor[0] >> layout.redLoss) << layout.redShift) |
+                                           ((cursor[1] >> layout.greenLoss) << layout.greenShift) |
+                                           ((cursor[2] >> layout.blueLoss) << layout.blueShift));
+    }
 
     long long position = 0;
     for (;;) {
@@ -159,8 +184,7 @@ void CanAnimation::DecodeFrame(int index, Surface& target) const
         position += count;
         while (count > 0) {
             const int n = std::min(count, width - column);
-            uint16_t* out = target.Row(y + row) + x + column;
-            for (int i = 0; i < n; ++i) out[i] = palette[cursor[i]];
+            PaintRun(target.Row(y + row) + x + column, cursor, n, palette);
             cursor += n;
             count -= n;
             column = 0;
