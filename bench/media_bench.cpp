@@ -1,0 +1,133 @@
+// Decoding one frame of the game's two animation formats, each against a peer doing the same
+// or the underlying work:
+//   can_frame: our CAN decoder painting a 320x240 frame (256-colour palette converted, every
+//              pixel looked up) against SDL's blit of an 8-bit palettised surface of that size
+//              into a 16-bit one, its palette set anew each time as a CAN frame brings its own.
+//   avi_frame: a 320x240 MJPEG frame decoded and converted to the display's 5-6-5 pixels, as
+//              the video sprite asks for it, against libavcodec's decoding of the same frame
+//              alone, without the conversion.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "graphics/surface.h"
+#include "platform/ffmpeg/ffmpeg_video_decoder.h"
+#include "scene/can_animation.h"
+#include "tools/lib/can_writer.h"
+
+namespace {
+
+constexpr int FrameWidth = 320;
+constexpr int FrameHeight = 240;
+
+CanPalette RampPalette()
+{
+    CanPalette palette {};
+    for (int i = 0; i < 256; ++i)
+        palette[i] = CanColor { static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 7) };
+    return palette;
+}
+
+std::vector<uint8_t> PatternPixels()
+{
+    std::vector<uint8_t> pixels(static_cast<size_t>(FrameWidth) * FrameHeight);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i * 31) ^ (i >> 7));
+    return pixels;
+}
+
+void CanFrameOurs(benchmark::State& state)
+{
+    CanMovie movie;
+    movie.width = FrameWidth;
+    movie.height = FrameHeight;
+    movie.frames.push_back(CanPicture { RampPalette(), PatternPixels() });
+    CanAnimation animation;
+    animation.Parse(EncodeCan(movie), "bench.can");
+    Surface target(640, 480);
+    for (auto _ : state) {
+        animation.DecodeFrame(0, target);
+        benchmark::DoNotOptimize(target.Pixels());
+    }
+    state.SetItemsProcessed(state.iterations() * FrameWidth * FrameHeight);
+}
+
+void CanFramePeer(benchmark::State& state)
+{
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, FrameWidth, FrameHeight, 8, SDL_PIXELFORMAT_INDEX8);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 16, SDL_PIXELFORMAT_RGB565);
+    const std::vector<uint8_t> pixels = PatternPixels();
+    for (int y = 0; y < FrameHeight; ++y)
+        std::copy_n(pixels.data() + static_cast<size_t>(y) * FrameWidth, FrameWidth, static_cast<uint8_t*>(source->pixels) + y * source->pitch);
+    SDL_Color colors[256];
+    const CanPalette palette = RampPalette();
+    for (int i = 0; i < 256; ++i) colors[i] = SDL_Color { palette[i].red, palette[i].green, palette[i].blue, 255 };
+    for (auto _ : state) {
+        SDL_SetPaletteColors(source->format->palette, colors, 0, 256);
+        SDL_Rect at { 0, 0, FrameWidth, FrameHeight };
+        SDL_BlitSurface(source, nullptr, target, &at);
+        benchmark::DoNotOptimize(target->pixels);
+    }
+    state.SetItemsProcessed(state.iterations() * FrameWidth * FrameHeight);
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(target);
+}
+
+// A two-second MJPEG test picture made by the ffmpeg command, once for both cases.
+const std::string& TestVideo()
+{
+    static const std::string path = [] {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zan_media_bench";
+        std::filesystem::create_directories(folder);
+        const std::string file = (folder / "testsrc.avi").string();
+        const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=320x240:rate=15 -t 2 "
+                                    "-c:v mjpeg -q:v 3 '" + file + "'";
+        if (std::system(command.c_str()) != 0) std::abort();
+        return file;
+    }();
+    return path;
+}
+
+std::unique_ptr<FfmpegVideoDecoder> OpenTestVideo()
+{
+    StartFfmpegVideo();
+    VideoOpenError error;
+    auto decoder = FfmpegVideoDecoder::Open(TestVideo(), error);
+    if (!decoder) std::abort();
+    return decoder;
+}
+
+void AviFrameOurs(benchmark::State& state)
+{
+    auto decoder = OpenTestVideo();
+    const VideoStreamInfo& info = decoder->Info();
+    std::vector<uint16_t> pixels(static_cast<size_t>(info.width) * info.height);
+    int index = 0;
+    for (auto _ : state) {
+        if (!decoder->DecodeFrame(index, VideoPixelFormat::Rgb565, pixels.data(), info.width * 2)) state.SkipWithError("decode failed");
+        index = (index + 1) % info.length;
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+
+void AviFramePeer(benchmark::State& state)
+{
+    auto decoder = OpenTestVideo();
+    const int length = decoder->Info().length;
+    int index = 0;
+    for (auto _ : state) {
+        if (!decoder->DecodeOnly(index)) state.SkipWithError("decode failed");
+        index = (index + 1) % length;
+    }
+}
+
+} // namespace
+
+BENCHMARK(CanFrameOurs)->Name("can_frame/ours");
+BENCHMARK(CanFramePeer)->Name("can_frame/peer");
+BENCHMARK(AviFrameOurs)->Name("avi_frame/ours");
+BENCHMARK(AviFramePeer)->Name("avi_frame/peer");
