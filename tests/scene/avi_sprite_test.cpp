@@ -321,7 +321,7 @@ TEST_F(AviSpriteTest, AClickInsideTheVideoReachesTheHandlerOnThePressOnly)
     AviSprite sprite;
     sprite.Open("fake", std::make_unique<FakeDecoder>(log, TenFrames));
     sprite.SetPos(10, 20);
-    sprite.SetProc(CountEvents);
+    sprite.BindProc(CountEvents);
     struct Case {
         const char* name;
         int x, y;

@@ -21,7 +21,7 @@ TEST(SceneClassTest, ClassNamesMatchWithoutRegardToCaseAndTheFirstRegistrationWi
         int type; // -1: no object
     };
     for (Case c : { Case { "ActiveArea", SceneTypeActiveArea }, Case { "activearea", SceneTypeActiveArea },
-                    Case { "BMPSPRITE", SceneTypeBmpSprite }, Case { "ActiveArea ", -1 }, Case { "Active", -1 },
+                    Case { "BMPSPRITE", SceneTypeBmpSprite }, Case { "avisprite", SceneTypeAviSprite }, Case { "ActiveArea ", -1 }, Case { "Active", -1 },
                     Case { "", -1 }, Case { "Hologram", -1 } }) {
         std::unique_ptr<SceneObject> object = CreateSceneObject(c.name);
         EXPECT_EQ(object ? object->GetType() : -1, c.type) << "'" << c.name << "'";
@@ -37,7 +37,7 @@ TEST(SceneClassTest, ClassNamesMatchWithoutRegardToCaseAndTheFirstRegistrationWi
     EXPECT_EQ(CreateSceneObject("AVeryLongClassNameI")->GetType(), 42) << "names are kept to 19 characters";
 
     RegisterGameSceneClasses();
-    EXPECT_EQ(SceneClassCount(), 2) << "registering again starts afresh";
+    EXPECT_EQ(SceneClassCount(), 3) << "registering again starts afresh";
 }
 
 } // namespace
