@@ -39,6 +39,11 @@ const char* const CodePictures[] = { "mouse", "mouse_go", "mouse_door", "loading
                                      "black", "black2", "a_demo" };
 const char* const CodeSounds[] = { "click0", "click1", "click2", "type01", "good", "wrong", "wrong2", "complete" };
 const char* const CodeTracks[] = { "_quillfern", "_motyw1", "_motyw2", "_night", "birds" };
+// The films the hub plays: each has a title picture and a track of its own name.
+const char* const Movies[] = { "mov-alchemist", "mov-astronomer", "mov-cook", "mov-engineer", "mov-fireman",
+                               "mov-gardener", "mov-magician", "mov-musician", "mov-painter", "mov-plumber",
+                               "mov-programmer", "mov-railroader", "mov-outro" };
+constexpr int OutroPictures = 8;
 const char* const CodeFonts[] = { "std_font" };
 // The choice dialogs: each needs an area that closes it with a positive number.
 const char* const DialogScenes[] = {
@@ -432,6 +437,16 @@ void DataCheck::CheckCodeNames()
     for (const char* name : CodeTracks) {
         if (!trackEntries.count(Lower(ResourcePath(ResourceKind::MusicEntry, name))))
             Problem("tracks.vol", std::string("has no track ") + name);
+    }
+    for (const char* name : Movies) {
+        CheckPicture(name, std::string("the film ") + name);
+        if (!trackEntries.count(Lower(ResourcePath(ResourceKind::MusicEntry, name))))
+            Problem("tracks.vol", std::string("has no track ") + name);
+    }
+    for (int i = 0; i < OutroPictures; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "_outro\\outro%03d", i);
+        CheckPicture(name, "the story of the outro");
     }
     for (const char* name : CodeFonts) CheckFont(name);
     CheckTexts();
