@@ -36,7 +36,7 @@ constexpr int MaxSceneSounds = 10;
 
 // What the game asks for by name in its own code.
 const char* const CodePictures[] = { "mouse", "mouse_go", "mouse_door", "loading", "_vorpenna", "_quillfern",
-                                     "black", "black2",
+                                     "black", "black2", "a_demo",
                                      "Alchemist\\bkg", "Alchemist\\ball",
                                      "Alchemist\\bar1-h0", "Alchemist\\bar1-h1", "Alchemist\\bar1-h2",
                                      "Alchemist\\bar2-h0", "Alchemist\\bar2-h1", "Alchemist\\bar2-h2",
@@ -58,7 +58,12 @@ const char* const CodeScenes[] = { "Train01" };
 const char* const CodeAnimations[] = { "boom" };
 const char* const CodeSounds[] = { "click0", "click1", "click2", "type01", "good", "wrong", "wrong2", "complete",
                                    "Arkanoid\\hit", "Arkanoid\\break", "train\\switch", "train\\train" };
-const char* const CodeTracks[] = { "_quillfern", "arkanoid", "train" };
+const char* const CodeTracks[] = { "_quillfern", "_motyw1", "_motyw2", "_night", "birds", "arkanoid", "train" };
+// The films the hub plays: each has a title picture and a track of its own name.
+const char* const Movies[] = { "mov-alchemist", "mov-astronomer", "mov-cook", "mov-engineer", "mov-fireman",
+                               "mov-gardener", "mov-magician", "mov-musician", "mov-painter", "mov-plumber",
+                               "mov-programmer", "mov-railroader", "mov-outro" };
+constexpr int OutroPictures = 8;
 const char* const CodeFonts[] = { "std_font" };
 // The choice dialogs: each needs an area that closes it with a positive number.
 const char* const DialogScenes[] = {
@@ -70,6 +75,16 @@ const char* const DialogScenes[] = {
 };
 // The handler names the game registers on its scenes. A scene naming another one would stay
 // silent in the game, so it is a mistake; a screen bringing new handlers adds them here.
+// The hub's scenes that its code goes to by name; each needs a way back (an area named "return").
+const char* const HubScenes[] = {
+    "a_start", "a_book", "a_home", "a_exit01", "a_cross3", "a_astronomer",
+    "a_alchemist2", "a_astronomer2", "a_cook2", "a_engineer2", "a_fireman2", "a_gardener2",
+    "a_magician2", "a_musician2", "a_painter2", "a_plumber2", "a_programmer2", "a_railroader2",
+};
+// What follows "!" in a hub command: the sixteen games and the demo picture.
+constexpr const char* GameKeys = "0123456789ABCDEF";
+constexpr char DemoKey = 'X';
+constexpr int MapPieces = 16;
 const char* const KnownHandlers[] = { "AdvProc", "SndProc", "CannerProc", "DialogScreenHandler" };
 const char* const SceneClasses[] = { "ActiveArea", "AviSprite", "BmpSprite" };
 const char* const TextsKeys[] = { "liLevel", "liDone", "liSaved", "liPause", "liTime" };
@@ -111,6 +126,8 @@ private:
     void CheckFont(const std::string& name);
     void CheckTexts();
     void CheckScene(const std::string& name);
+    void CheckHubCommand(const std::string& command, const std::string& where);
+    void CheckHub();
     void CheckCodeNames();
 
     int problems = 0;
@@ -120,6 +137,9 @@ private:
     std::set<std::string> soundEntries;
     std::set<std::string> trackEntries;
     std::set<unsigned char> fontCharacters;
+    std::set<std::string> sceneNames;
+    std::set<char> offeredGames;
+    std::set<std::string> scenesWithReturn;
 };
 
 // Loads a picture by resource name the way the bitmap cache does.
@@ -297,6 +317,7 @@ void DataCheck::CheckTexts()
 
 struct SceneObjectRecord {
     std::string className;
+    std::string name;
     std::string proc;
     std::string param;
     int points = 0;
@@ -342,11 +363,13 @@ void DataCheck::CheckScene(const std::string& name)
                 Problem(where, "no scene class '" + className + "'");
                 continue;
             }
-            objects.push_back(SceneObjectRecord { className, "", "", 0, number });
+            objects.push_back(SceneObjectRecord { className, "", "", "", 0, number });
             inRecord = true;
         } else if (inRecord) {
             SceneObjectRecord& object = objects.back();
-            if (starts("strProc: ")) {
+            if (starts("strName: ")) {
+                object.name = value("strName: ");
+            } else if (starts("strProc: ")) {
                 object.proc = value("strProc: ");
                 if (!IsAnyOf(object.proc, KnownHandlers)) Problem(where, "the game has no handler '" + object.proc + "'");
             } else if (starts("strParam: ")) {
@@ -375,12 +398,53 @@ void DataCheck::CheckScene(const std::string& name)
                 || std::find(sounds.begin(), sounds.end(), Lower(sound)) == sounds.end())
                 Problem(where, "SndProc plays '" + object.param + "', which the scene does not load");
         }
+        if (SameNameIgnoringCase(object.proc, "AdvProc") && object.points >= 3) {
+            CheckHubCommand(object.param, where);
+            if (SameNameIgnoringCase(object.name, "return")) scenesWithReturn.insert(Lower(name));
+        }
         if (SameNameIgnoringCase(object.proc, "DialogScreenHandler") && std::atoi(object.param.c_str()) > 0
             && object.points >= 3)
             closes = true;
     }
     if (IsAnyOf(name, DialogScenes) && !closes)
         Problem(path, "the dialog has no DialogScreenHandler area with a positive number: it never closes");
+}
+
+// A hub area's parameter: "!" and a game key, "#" (the end), "@" and a map piece, or a scene.
+void DataCheck::CheckHubCommand(const std::string& command, const std::string& where)
+{
+    if (command.empty()) {
+        Problem(where, "a hub area without a command");
+        return;
+    }
+    if (command[0] == '!') {
+        const char key = command.size() == 2 ? command[1] : '\0';
+        if (key == DemoKey) return;
+        if (key == '\0' || !std::strchr(GameKeys, key)) Problem(where, "no game has the key '" + command + "'");
+        else offeredGames.insert(key);
+        return;
+    }
+    if (command == "#") return;
+    if (command[0] == '@') {
+        char* end = nullptr;
+        const long piece = std::strtol(command.c_str() + 1, &end, 10);
+        if (command.size() < 2 || *end != '\0' || piece < 0 || piece >= MapPieces)
+            Problem(where, "'" + command + "' is no map piece (0 to 15)");
+        return;
+    }
+    if (!sceneNames.count(Lower(command))) Problem(where, "the hub goes to a scene '" + command + "' that does not exist");
+}
+
+// Every scene the hub's code names exists and has a way back; every game is offered somewhere.
+void DataCheck::CheckHub()
+{
+    for (const char* name : HubScenes) {
+        if (!sceneNames.count(Lower(name))) Problem("ascreen", std::string("the hub's scene ") + name + " is missing");
+        else if (!scenesWithReturn.count(Lower(name))) Problem(name, "has no area named \"return\" to go back");
+    }
+    for (const char* key = GameKeys; *key; ++key) {
+        if (!offeredGames.count(*key)) Problem("ascreen", std::string("no scene offers the game !") + *key);
+    }
 }
 
 void DataCheck::CheckCodeNames()
@@ -393,6 +457,16 @@ void DataCheck::CheckCodeNames()
     for (const char* name : CodeTracks) {
         if (!trackEntries.count(Lower(ResourcePath(ResourceKind::MusicEntry, name))))
             Problem("tracks.vol", std::string("has no track ") + name);
+    }
+    for (const char* name : Movies) {
+        CheckPicture(name, std::string("the film ") + name);
+        if (!trackEntries.count(Lower(ResourcePath(ResourceKind::MusicEntry, name))))
+            Problem("tracks.vol", std::string("has no track ") + name);
+    }
+    for (int i = 0; i < OutroPictures; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "_outro\\outro%03d", i);
+        CheckPicture(name, "the story of the outro");
     }
     for (const char* name : CodeFonts) CheckFont(name);
     for (const NumberedPictures& set : CodeNumberedPictures) {
@@ -426,7 +500,9 @@ void DataCheck::CheckCodeNames()
             }
         }
     }
+    for (const std::string& name : scenes) sceneNames.insert(Lower(name));
     for (const std::string& name : scenes) CheckScene(name);
+    CheckHub();
 }
 
 int DataCheck::Run()

@@ -1,0 +1,49 @@
+# The studio: the colouring game on the wall and at the easel, the jigsaw game on the wall.
+bmpBackground: a_painter2
+sound: w_chime
+
+:ActiveArea
+strName: return
+strProc: AdvProc
+strParam: a_book
+Point: 8,170
+Point: 114,170
+Point: 114,430
+Point: 8,430
+:End
+:ActiveArea
+strName: game-painting
+strProc: AdvProc
+strParam: !B
+Point: 140,24
+Point: 372,24
+Point: 372,177
+Point: 140,177
+:End
+:ActiveArea
+strName: game-jigsaw
+strProc: AdvProc
+strParam: !C
+Point: 396,24
+Point: 628,24
+Point: 628,177
+Point: 396,177
+:End
+:ActiveArea
+strName: easel
+strProc: AdvProc
+strParam: !B
+Point: 186,194
+Point: 354,194
+Point: 354,442
+Point: 186,442
+:End
+:ActiveArea
+strName: palette
+strProc: SndProc
+strParam: w_chime
+Point: 570,230
+Point: 630,230
+Point: 630,290
+Point: 570,290
+:End
