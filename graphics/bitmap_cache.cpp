@@ -36,6 +36,14 @@ void BitmapCache::Release(Bitmap* bitmap)
     entries.erase(entries.begin() + (entry - entries.data()));
 }
 
+bool BitmapCache::AddReference(Bitmap* bitmap)
+{
+    Entry* entry = Find(bitmap);
+    if (!entry) return false;
+    ++entry->references;
+    return true;
+}
+
 void BitmapCache::ReloadAll()
 {
     for (Entry& entry : entries) {

@@ -15,6 +15,10 @@ public:
     // Drops one reference; the last one destroys the bitmap. A bitmap the cache does not hold
     // (or null) is ignored.
     void Release(Bitmap* bitmap);
+    // One more reference to a bitmap the cache holds, for a holder that got the bitmap from
+    // someone else (a canner drawing into its scene's background). False, and nothing counted,
+    // for a bitmap the cache does not hold.
+    bool AddReference(Bitmap* bitmap);
     // Brings back every cached picture that lost its pixels. Pictures still in memory are kept
     // as they are, with whatever a screen drew into them and the size it gave them.
     void ReloadAll();

@@ -5,6 +5,7 @@
 #include "platform/audio_out.h"
 #include "platform/clock.h"
 #include "platform/mp3_decoder.h"
+#include "platform/video_decoder.h"
 #include "platform/window.h"
 
 // The services of the machine the game runs on. The desktop build implements them over SDL
@@ -22,6 +23,17 @@ public:
     virtual std::unique_ptr<AudioOut> OpenAudio() { return nullptr; }
     // A decoder for the music tracks; null when there is none.
     virtual std::unique_ptr<Mp3Decoder> CreateMp3Decoder() { return nullptr; }
+
+    // The video library, started once before the first video is opened and ended at
+    // shut-down, when every video is closed.
+    virtual void StartVideoLibrary() {}
+    virtual void EndVideoLibrary() {}
+    // The first video stream of the file at `path`, or null with the reason in `error`.
+    virtual std::unique_ptr<VideoDecoder> OpenVideo(const std::string& /*path*/, VideoOpenError& error)
+    {
+        error = VideoOpenError::NoStream;
+        return nullptr;
+    }
 };
 
 // The platform the engine uses; set once by the program entry or a test.

@@ -5,6 +5,7 @@
 
 #include "resources/ascii_name.h"
 #include "scene/active_area.h"
+#include "scene/avi_sprite.h"
 #include "scene/bmp_sprite.h"
 #include "scene/record_line.h"
 
@@ -57,8 +58,6 @@ void RegisterGameSceneClasses()
 {
     ClearSceneClasses();
     RegisterSceneClass(SceneTypeActiveArea, "ActiveArea", Make<ActiveArea>);
-    // Hook for the video sprite: "AviSprite" (SceneTypeAviSprite) registers here, between the
-    // area and the bitmap sprite, once its class exists. Until then ":AviSprite" in a scene
-    // file is an unknown class name.
+    RegisterSceneClass(SceneTypeAviSprite, "AviSprite", Make<AviSprite>);
     RegisterSceneClass(SceneTypeBmpSprite, "BmpSprite", Make<BmpSprite>);
 }

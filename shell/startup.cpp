@@ -10,6 +10,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
+#include "platform/platform.h"
 #include "scene/scene_class.h"
 #include "shell/exception.h"
 #include "shell/fps_counter.h"
@@ -64,6 +65,7 @@ void StartUp()
     RegisterGameSceneClasses();
 
     gameTimer.Init(GameTimer::TicksPerSecond);
+    CurrentPlatform().StartVideoLibrary();
     Window* window = CreateMainWindow(Display::Width, Display::Height, settings.fullscreen != 0);
     if (!window) throw Exception("Cannot Create App Window");
     display.Init(*window);
@@ -84,4 +86,5 @@ void ShutDown()
     display.Release();
     DestroyMusicPlayer();
     StopSound();
+    CurrentPlatform().EndVideoLibrary();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/mpg123/mpg123_decoder.h"
+#include "platform/ffmpeg/ffmpeg_video_decoder.h"
 
 bool HeadlessWindow::PollEvent(WindowEvent& event)
 {
@@ -93,3 +94,8 @@ std::unique_ptr<AudioOut> HeadlessPlatform::OpenAudio()
 }
 
 std::unique_ptr<Mp3Decoder> HeadlessPlatform::CreateMp3Decoder() { return CreateMpg123Decoder(); }
+std::unique_ptr<VideoDecoder> HeadlessPlatform::OpenVideo(const std::string& path, VideoOpenError& error)
+{
+    StartFfmpegVideo();
+    return FfmpegVideoDecoder::Open(path, error);
+}

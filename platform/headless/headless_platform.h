@@ -75,6 +75,8 @@ public:
     std::unique_ptr<AudioOut> OpenAudio() override;
     // The real decoder: decoding needs no device.
     std::unique_ptr<Mp3Decoder> CreateMp3Decoder() override;
+    // Real videos through the desktop's decoder, so that tests play real files.
+    std::unique_ptr<VideoDecoder> OpenVideo(const std::string& path, VideoOpenError& error) override;
 
     // The window the engine opened last, or the one a test made with MakeWindow.
     HeadlessWindow* window = nullptr;

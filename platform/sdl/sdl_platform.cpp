@@ -4,6 +4,7 @@
 
 #include "platform/desktop.h"
 #include "platform/mpg123/mpg123_decoder.h"
+#include "platform/ffmpeg/ffmpeg_video_decoder.h"
 #include "platform/posix/monotonic_clock.h"
 #include "platform/sdl/sdl_audio_out.h"
 #include "platform/sdl/sdl_window.h"
@@ -42,6 +43,13 @@ public:
     }
 
     std::unique_ptr<Mp3Decoder> CreateMp3Decoder() override { return CreateMpg123Decoder(); }
+
+    void StartVideoLibrary() override { StartFfmpegVideo(); }
+    void EndVideoLibrary() override { EndFfmpegVideo(); }
+    std::unique_ptr<VideoDecoder> OpenVideo(const std::string& path, VideoOpenError& error) override
+    {
+        return FfmpegVideoDecoder::Open(path, error);
+    }
 
 private:
     bool StartVideo()
