@@ -37,7 +37,7 @@ TEST(SceneClassTest, ClassNamesMatchWithoutRegardToCaseAndTheFirstRegistrationWi
     EXPECT_EQ(CreateSceneObject("AVeryLongClassNameI")->GetType(), 42) << "names are kept to 19 characters";
 
     RegisterGameSceneClasses();
-    EXPECT_EQ(SceneClassCount(), 2) << "registering again starts afresh";
+    EXPECT_EQ(SceneClassCount(), 3) << "registering again starts afresh: ActiveArea, AviSprite, BmpSprite";
 }
 
 } // namespace
