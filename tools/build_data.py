@@ -13,6 +13,7 @@ Every folder below content/ may hold a manifest, build.txt, with one output per 
     font     NAME  SOURCE.font
     sound    NAME  SOURCE.sox
     track    NAME  SOURCE.abc
+    can      NAME  SOURCE.svg  frames=N  [fps=N]  [pos=X,Y]  [key=value ...]
 
 NAME is the resource name the game asks for ("mouse", "bitmaps\\texts", "fireman\\exting");
 files are written in lower case. SOURCE is relative to the manifest. The text of a picture,
@@ -20,6 +21,12 @@ scene or script source may hold ${NAME} (a key=value of its line), ${EXPR} (arit
 them) or ${EXPR:FORMAT}; a value written @FILE stands for that file's text, expanded in turn.
 A line with for=VAR:FIRST..LAST stands for one line per value of VAR, so one source can give
 many outputs ("picture arrow${i:02d} arrow.svg alpha for=i:0..23 angle=${i*15}").
+
+A can line is a CAN animation (data_demo\\can\\NAME.can, the frame animations canners play):
+its SVG is drawn once per frame with ${frame} from 0 to frames-1 (and ${frames}), then
+canenc puts the frames together, fps frames a second (default 10), its rectangle's top-left
+corner at pos on the scene (default 0,0). A strip of every few frames goes to the previews.
+${...} knows sin(DEGREES), cos(DEGREES), abs(X), min(X, Y...) and max(X, Y...) as well.
 
 Pictures options: key=#rrggbb (keyed pictures), background=#rrggbb (opaque ones),
 size=WxH. Only what changed since the last run is rebuilt: each output remembers a hash of
@@ -31,6 +38,7 @@ import ast
 import concurrent.futures
 import hashlib
 import json
+import math
 import operator
 import os
 import re
@@ -44,6 +52,11 @@ CONTENT = os.path.join(ROOT, "content")
 MANIFEST = "build.txt"
 # Bump when the way outputs are made changes, so that everything is made again.
 RECIPE_VERSION = "3"
+
+CAN_FPS = 10
+# Frames are drawn one by one, so a film stays short; a canner loops a few frames.
+MAX_CAN_FRAMES = 120
+CAN_STRIP_FRAMES = 8
 
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 SAMPLE_RATE = "44100"
@@ -83,7 +96,24 @@ def _evaluate(node, variables):
         return _OPERATORS[type(node.op)](_evaluate(node.left, variables), _evaluate(node.right, variables))
     if isinstance(node, ast.UnaryOp) and type(node.op) in _OPERATORS:
         return _OPERATORS[type(node.op)](_evaluate(node.operand, variables))
-    raise DataError("only numbers, names and + - * / // % are allowed in ${...}")
+    if (isinstance(node, ast.Call) and isinstance(node.func, ast.Name) and node.func.id in _FUNCTIONS
+            and node.args and not node.keywords):
+        arguments = [_evaluate(argument, variables) for argument in node.args]
+        try:
+            return _FUNCTIONS[node.func.id](*arguments)
+        except TypeError:
+            raise DataError("%s() does not take %d values" % (node.func.id, len(arguments)))
+    raise DataError("only numbers, names, + - * / // %, sin, cos, abs, min and max are allowed in ${...}")
+
+
+# Animations swing things to and fro; angles are in degrees, as SVG writes them.
+_FUNCTIONS = {
+    "sin": lambda degrees: math.sin(math.radians(degrees)),
+    "cos": lambda degrees: math.cos(math.radians(degrees)),
+    "abs": abs,
+    "min": min,
+    "max": max,
+}
 
 
 _PLACE = re.compile(r"\$\{([^}:]+)(?::([^}]*))?\}")
@@ -145,7 +175,7 @@ class Item:
         return inside_content(os.path.join(self.folder, self.source), self.where)
 
 
-KINDS = {"picture": 4, "scene": 3, "script": 3, "anim": 3, "font": 3, "sound": 3, "track": 3}
+KINDS = {"picture": 4, "scene": 3, "script": 3, "anim": 3, "font": 3, "sound": 3, "track": 3, "can": 3}
 NAME_RULE = re.compile(r"^[A-Za-z0-9_\-\\]+$")
 
 
@@ -341,7 +371,49 @@ class Builder:
 
         return Job(item, [target], digest(RECIPE_VERSION, "track", score, soundfont_digest), make)
 
+    # CAN animations: the SVG once per frame, rendered, then encoded with one palette.
+    def can_job(self, item):
+        frames = _whole_number(item.options.get("frames", ""), "frames", item.where, 1, MAX_CAN_FRAMES)
+        fps = _whole_number(item.options.get("fps", str(CAN_FPS)), "fps", item.where, 1, 60)
+        position = item.options.get("pos", "0,0")
+        if not re.match(r"^\d+,\d+$", position):
+            raise DataError("%s: pos= wants X,Y" % item.where)
+        source = read_text(item.source_path())
+        svgs = []
+        for frame in range(frames):
+            variables = resolve_values(dict(item.options, frame=str(frame), frames=str(frames)), item.folder)
+            svgs.append(expand(source, variables, "%s frame %d" % (item.where, frame)))
+        renderer, renderer_digest = self.tool("svg2tga")
+        encoder, encoder_digest = self.tool("canenc")
+        target = os.path.join(self.out, "can", item.file_name + ".can")
+        strip = self.preview("can/" + item.file_name)
+
+        def make():
+            folder = os.path.join(self.work, "can", item.file_name)
+            os.makedirs(folder, exist_ok=True)
+            pictures = []
+            for frame, svg in enumerate(svgs):
+                expanded = os.path.join(folder, "frame%03d.svg" % frame)
+                picture = os.path.join(folder, "frame%03d.png" % frame)
+                with open(expanded, "w", encoding="utf-8") as stream:
+                    stream.write(svg)
+                run([renderer, "--mode", "opaque", "--preview", picture, expanded, picture[:-4] + ".tga"],
+                    "%s frame %d" % (item.where, frame))
+                pictures.append(picture)
+            ensure_folder(target)
+            run([encoder, "--fps", str(fps), "--pos", position, target] + pictures, item.where)
+            ensure_folder(strip)
+            count = min(CAN_STRIP_FRAMES, len(pictures))
+            shown = [pictures[i * (len(pictures) - 1) // max(1, count - 1)] for i in range(count)]
+            run(["montage"] + shown + ["-tile", "4x", "-geometry", "+4+4", "-background", "#efe6d2", strip],
+                item.where)
+
+        key = digest(RECIPE_VERSION, "can", item.name, fps, position, renderer_digest, encoder_digest, *svgs)
+        return Job(item, [target, strip], key, make)
+
     def job(self, item):
+        if item.kind == "can":
+            return self.can_job(item)
         if item.kind == "picture":
             return self.picture_job(item)
         if item.kind == "scene":
@@ -373,6 +445,12 @@ class Builder:
             run([tool, "create", target, source], name + ".vol")
 
         return Job(None, [target], digest(RECIPE_VERSION, "volume", tool_digest, *parts), make)
+
+
+def _whole_number(text, option, where, lowest, highest):
+    if not re.match(r"^\d+$", text) or not lowest <= int(text) <= highest:
+        raise DataError("%s: %s= wants a whole number from %d to %d" % (where, option, lowest, highest))
+    return int(text)
 
 
 # ---------------------------------------------------------------- sounds and music
@@ -560,7 +638,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     commands = parser.add_subparsers(dest="command", required=True)
     build_command = commands.add_parser("build")
-    build_command.add_argument("--tools", required=True, help="folder of svg2tga, fontgen, voltool, datacheck")
+    build_command.add_argument("--tools", required=True, help="folder of svg2tga, fontgen, voltool, canenc, datacheck")
     build_command.add_argument("--out", required=True, help="the data_demo folder to build")
     build_command.add_argument("--work", required=True, help="folder for intermediate files")
     build_command.add_argument("--jobs", type=int, default=os.cpu_count() or 2)

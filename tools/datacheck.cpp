@@ -22,6 +22,7 @@
 #include "resources/resource_path.h"
 #include "resources/tga.h"
 #include "resources/volume.h"
+#include "scene/can_animation.h"
 #include "shell/exception.h"
 #include "tools/lib/media_check.h"
 
@@ -63,6 +64,7 @@ const char* const CodeTracks[] = { "_quillfern", "_motyw1", "_motyw2", "_night",
 const char* const Movies[] = { "mov-alchemist", "mov-astronomer", "mov-cook", "mov-engineer", "mov-fireman",
                                "mov-gardener", "mov-magician", "mov-musician", "mov-painter", "mov-plumber",
                                "mov-programmer", "mov-railroader", "mov-outro" };
+const char* const OutroName = "mov-outro";
 constexpr int OutroPictures = 8;
 const char* const CodeFonts[] = { "std_font" };
 // The choice dialogs: each needs an area that closes it with a positive number.
@@ -119,6 +121,7 @@ private:
 
     bool Exists(ResourceKind kind, const std::string& name) { return fs::is_regular_file(ResolveResource(kind, name)); }
     void CheckPicture(const std::string& name, const std::string& where);
+    void CheckCanner(const std::string& name, const std::string& where);
     void CheckAllFiles();
     void CheckScript(const std::string& path);
     void SkimEntries(Parser& parser);
@@ -158,6 +161,25 @@ void DataCheck::CheckPicture(const std::string& name, const std::string& where)
         goodPictures.insert(key);
     } catch (const Exception& error) {
         badPictures.insert(key);
+        Problem(where, error.Text());
+    }
+}
+
+// Opens an animation with the game's own reader; its rectangle must lie on the 640x480 screen.
+void DataCheck::CheckCanner(const std::string& name, const std::string& where)
+{
+    const std::string path = ResolveResource(ResourceKind::Canner, name);
+    try {
+        CanAnimation animation;
+        animation.Load(path);
+        if (animation.X() < 0 || animation.Y() < 0 || animation.X() + animation.Width() > ScreenWidth ||
+            animation.Y() + animation.Height() > ScreenHeight)
+            throw Exception("the animation '%s' (%dx%d at %d,%d) leaves the screen", name.c_str(), animation.Width(),
+                            animation.Height(), animation.X(), animation.Y());
+        if (animation.FrameCount() == 0 || animation.FramesPerSecond() == 0)
+            throw Exception("the animation '%s' never plays (%d frames, %d a second)", name.c_str(),
+                            animation.FrameCount(), animation.FramesPerSecond());
+    } catch (const Exception& error) {
         Problem(where, error.Text());
     }
 }
@@ -348,7 +370,7 @@ void DataCheck::CheckScene(const std::string& name)
         } else if (starts("cannerLoop: ") || starts("canner: ")) {
             const std::string canner = value(starts("canner: ") ? "canner: " : "cannerLoop: ");
             if (!hasBackground) Problem(where, "a canner before the background");
-            if (canner.size() > 2 && !Exists(ResourceKind::Canner, canner)) Problem(where, "no canner '" + canner + "'");
+            if (canner.size() > 2) CheckCanner(canner, where);
         } else if (starts("sound: ")) {
             const std::string sound = value("sound: ");
             if (static_cast<int>(sounds.size()) == MaxSceneSounds) Problem(where, "more than 10 sounds");
@@ -460,6 +482,13 @@ void DataCheck::CheckCodeNames()
     }
     for (const char* name : Movies) {
         CheckPicture(name, std::string("the film ") + name);
+        // The outro tells its story in pictures; every other film plays an animation with its sound.
+        if (std::strcmp(name, OutroName) != 0) {
+            CheckCanner(name, std::string("the film ") + name);
+            const std::string sound = std::string("can\\") + name;
+            if (!soundEntries.count(Lower(ResourcePath(ResourceKind::SoundEntry, sound))))
+                Problem("sounds.vol", "has no sound " + sound);
+        }
         if (!trackEntries.count(Lower(ResourcePath(ResourceKind::MusicEntry, name))))
             Problem("tracks.vol", std::string("has no track ") + name);
     }

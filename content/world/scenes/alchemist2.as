@@ -1,5 +1,6 @@
 # The alchemist's laboratory: the brick game on the wall and in the cauldron.
 bmpBackground: a_alchemist2
+cannerLoop: a_alchemist2-bubbles
 sound: w_bubble
 
 :ActiveArea

@@ -1,5 +1,6 @@
 # Our house in the morning: the door leads in, the garden gate to good night.
 bmpBackground: a_start
+cannerLoop: a_start-smoke
 sound: w_tweet
 
 :ActiveArea
