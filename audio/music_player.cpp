@@ -125,6 +125,7 @@ void MusicPlayer::Open(const std::string& entry)
         throw Exception("cannot create input [%d]\n", code);
     }
     opened = true;
+    openedName = entry;
     soundSinceStart = false;
 }
 
@@ -280,12 +281,22 @@ bool MusicPlayer::IsFading() const
     return fading;
 }
 
-void CreateMusicPlayer()
+std::string MusicPlayer::NextTrack() const
+{
+    std::lock_guard guard(lock);
+    if (pending) return pendingName;
+    if (fading || !playing) return std::string();
+    return openedName;
+}
+
+void CreateMusicPlayer() { CreateMusicPlayer(MusicPlayer::Options {}); }
+
+void CreateMusicPlayer(MusicPlayer::Options options)
 {
     if (player) return;
     Mixer* mixer = SoundMixer();
     if (!mixer) return;
-    player = std::make_unique<MusicPlayer>(*mixer, CurrentPlatform().CreateMp3Decoder());
+    player = std::make_unique<MusicPlayer>(*mixer, CurrentPlatform().CreateMp3Decoder(), options);
 }
 
 void DestroyMusicPlayer() { player.reset(); }

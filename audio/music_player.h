@@ -53,6 +53,9 @@ public:
 
     bool IsPlaying() const;
     bool IsFading() const;
+    // The entry of the track heard once any fade is over ("birds.mp3"): the queued track, else
+    // the one playing; empty when the music is stopping or stopped.
+    std::string NextTrack() const;
 
 private:
     enum class EndState { Decoding, Ended, SilenceWritten };
@@ -94,6 +97,7 @@ private:
     float fadeVolume = 0.0f;
     bool pending = false;
     std::string pendingName;
+    std::string openedName;
     float pendingVolume = 0.0f;
     bool pendingLoop = false;
 
@@ -106,6 +110,8 @@ private:
 // The player of the running game, made by StartUp when music is enabled and there is sound.
 // Without one, the four operations below do nothing.
 void CreateMusicPlayer();
+// The same with the player's options (tests run it without its thread).
+void CreateMusicPlayer(MusicPlayer::Options options);
 void DestroyMusicPlayer();
 MusicPlayer* CurrentMusicPlayer();
 

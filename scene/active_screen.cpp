@@ -132,13 +132,63 @@ void ActiveScreen::AddCanner(std::string_view canner, bool loop)
     if (static_cast<int>(canners.size()) >= MaxCanners) throw Exception("Too many canners!");
     // A short name keeps its slot empty: the count grows all the same.
     std::string kept = canner.size() >= MinNameLength ? BoundedCopy(canner, MaxCannerNameLength) : std::string();
+    auto player = std::make_unique<Canner>();
+    if (!kept.empty()) {
+        player->Load(kept, loop);
+        // Frames paint into the background, so the animated part stays under the sprites.
+        player->SetTarget(background);
+        if (loop) player->Start();
+    }
     canners.push_back(CannerLine { std::move(kept), loop });
+    cannerPlayers.push_back(std::move(player));
 }
 
 void ActiveScreen::AddSound(std::string_view sound)
 {
     if (static_cast<int>(sounds.size()) >= MaxSounds) throw Exception("Too many sounds for ActiveScreen!");
     sounds.push_back(sound.size() >= MinNameLength ? BoundedCopy(sound, MaxSoundNameLength) : std::string());
+    auto player = std::make_unique<Sound>();
+    if (!sounds.back().empty()) player->Load(sounds.back().c_str());
+    soundPlayers.push_back(std::move(player));
+}
+
+void ActiveScreen::PlayCanner(std::string_view cannerName)
+{
+    for (auto& canner : cannerPlayers) {
+        if (canner->Loaded() && SameNameIgnoringCase(canner->Name(), cannerName)) canner->Start();
+    }
+}
+
+bool ActiveScreen::IsCannerPlaying() const
+{
+    for (const auto& canner : cannerPlayers) {
+        if (canner->IsPlaying()) return true;
+    }
+    return false;
+}
+
+void ActiveScreen::PlaySound(std::string_view soundName, bool force)
+{
+    for (auto& sound : soundPlayers) {
+        if (!sound->Loaded() || !SameNameIgnoringCase(sound->Name(), soundName)) continue;
+        if (force || !sound->IsPlaying()) sound->Play(1.0, 0.0, 0);
+        return;
+    }
+}
+
+void ActiveScreen::StopSounds()
+{
+    for (auto& sound : soundPlayers) {
+        if (sound->IsPlaying()) sound->Stop();
+    }
+}
+
+bool ActiveScreen::IsSoundPlaying() const
+{
+    for (const auto& sound : soundPlayers) {
+        if (sound->IsPlaying()) return true;
+    }
+    return false;
 }
 
 void ActiveScreen::SetBackground(std::string_view bitmapName)
@@ -168,6 +218,8 @@ void ActiveScreen::Clear()
 {
     canners.clear();
     sounds.clear();
+    cannerPlayers.clear();
+    soundPlayers.clear();
     currentObject = nullptr;
     ++generation;
     if (updating) {
@@ -202,6 +254,8 @@ void ActiveScreen::Update()
     // scene (the pass stops there).
     const int passGeneration = generation;
     for (size_t i = 0; i < objects.size() && generation == passGeneration; ++i) objects[i]->Update();
+    if (generation != passGeneration) return;
+    for (auto& canner : cannerPlayers) canner->Tick();
 }
 
 void ActiveScreen::DrawBackground() const

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/sound.h"
+#include "scene/canner.h"
 #include "scene/scene_object.h"
 
 class Bitmap;
@@ -96,6 +98,18 @@ public:
     // Draws the edit overlay while it is switched on; nothing otherwise.
     void DrawEditOverlay() const;
 
+    // Starts every canner of the scene that holds the animation of that name (letter case aside).
+    void PlayCanner(std::string_view cannerName);
+    // A one-shot canner is running (looping and idle ones do not count): the hub waits for it.
+    bool IsCannerPlaying() const;
+    // Plays the scene sound loaded under that name (the first, letter case aside); without
+    // force only when it is not playing already. An unknown name does nothing.
+    void PlaySound(std::string_view soundName, bool force);
+    void StopSounds();
+    bool IsSoundPlaying() const;
+    // The canner in slot `index` (empty slots and short names hold nothing).
+    const Canner& CannerAt(int index) const { return *cannerPlayers[index]; }
+
     const std::string& Name() const { return name; }
     Bitmap* Background() const { return background; }
     int ObjectCount() const { return static_cast<int>(objects.size()); }
@@ -126,5 +140,8 @@ private:
     Bitmap* background = nullptr;
     std::vector<CannerLine> canners;
     std::vector<std::string> sounds;
+    // One player per canner line and per sound line, slot for slot.
+    std::vector<std::unique_ptr<Canner>> cannerPlayers;
+    std::vector<std::unique_ptr<Sound>> soundPlayers;
     SceneObject* currentObject = nullptr;
 };

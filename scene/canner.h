@@ -19,6 +19,7 @@ public:
     // From the start; volume 1 full to 0 quietest, pan -1 left to 1 right.
     virtual void Play(double volume, double pan, bool loop) = 0;
     virtual bool IsPlaying() const = 0;
+    virtual void Stop() {}
 };
 
 // Gives the sound of that name, or null when there is none (the canner is then silent).
@@ -58,6 +59,11 @@ public:
     void Tick();
     // Paints the next frame into the picture; skipped (though counted) without a picture.
     void DecodeFrame();
+    // Silences the canner's sound where it is (a skipped movie must not talk over its ending).
+    void StopSound()
+    {
+        if (sound) sound->Stop();
+    }
     // Drops the animation, the sound and the picture reference.
     void Unload();
 

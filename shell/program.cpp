@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include "graphics/display.h"
+#include "flow/hub_screen.h"
+#include "flow/logo_screen.h"
 #include "platform/platform.h"
 #include "shell/exception.h"
 #include "shell/frame_loop.h"
-#include "shell/game_cursor.h"
-#include "shell/input.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 
@@ -16,23 +15,11 @@ namespace {
 constexpr int ExitOk = 0;
 constexpr int ExitError = 1;
 
-// Shown until the game's own screens take over: a calm colour, Escape leaves.
-class WaitingScreen : public Screen {
-public:
-    void Tick() override
-    {
-        if (KeyPressed(vk::Escape)) running = 0;
-    }
-    void Draw() override
-    {
-        display.target->Fill(display.PackColor(24, 40, 72));
-        DrawGameCursor(CurrentGameCursor());
-    }
-};
-
 void RunScreens()
 {
-    FrameLoop(std::make_unique<WaitingScreen>(), true);
+    FrameLoop(std::make_unique<LogoScreen>("_vorpenna"), false);
+    FrameLoop(std::make_unique<LogoScreen>("_quillfern"), false);
+    FrameLoop(std::make_unique<HubScreen>(), true);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "audio/music_player.h"
 #include "audio/sound.h"
+#include "flow/canner_sounds.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
@@ -73,6 +74,7 @@ void StartUp()
     // Without a sound device the game runs silent, and without sound there is no music.
     StartSound();
     if (settings.musicEnabled != 0) CreateMusicPlayer();
+    UseSoundEffectsForCanners();
     SetGameCursor("mouse", 0, 0);
 
     gameTimer.Reset();

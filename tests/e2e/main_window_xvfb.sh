@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Under a real X server the game opens its window "Zandoriel" and ends on Escape; without its
-# data it shows the "Error" box, which a press of Return closes, and ends with a failure status.
+# Under a real X server the game opens its window "Zandoriel" and Escape skips its two logos;
+# without its data it shows the "Error" box, which a press of Return closes, and ends with a
+# failure status. Until the world's scenes are in the data folder, the hub after the logos
+# ends with the clear error that its first scene is missing.
 # SCREENSHOT=file.png keeps a picture of the running game.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -34,8 +36,20 @@ sleep 1
 [[ -n "${SCREENSHOT:-}" ]] && import -window root "$SCREENSHOT"
 xdotool windowfocus "$window" 2>/dev/null
 xdotool key Escape
-wait_for_exit "$PROGRAM_PID"
-status=$?
-PROGRAM_PID=""
-[[ $status -eq 0 ]] || fail "main ended with status $status: $(cat stderr.txt)"
+sleep 1
+xdotool key Escape
+if [[ -f data_demo/ascreen/a_start.as ]]; then
+    sleep 1
+    xdotool key ctrl+c
+    wait_for_exit "$PROGRAM_PID"
+    status=$?
+    PROGRAM_PID=""
+    [[ $status -eq 0 ]] || fail "main ended with status $status: $(cat stderr.txt)"
+else
+    box=$(wait_for_window "Error") || fail "no error box for the missing hub scene: $(cat stderr.txt)"
+    xdotool key --window "$box" Return 2>/dev/null
+    wait_for_exit "$PROGRAM_PID"
+    PROGRAM_PID=""
+    grep -q 'Cannot open active screen: .*a_start' stderr.txt || fail "the error does not name the hub scene: $(cat stderr.txt)"
+fi
 echo "ok"

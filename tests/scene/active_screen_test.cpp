@@ -12,6 +12,8 @@
 #include "shell/input.h"
 #include "tests/scene/scene_fixture.h"
 
+#include "can_test_support.h"
+
 namespace {
 
 bool OtherProc(SceneObject*, int, const char*)
@@ -73,6 +75,10 @@ protected:
         WriteSquare("room", 8, TgaPixel { 10, 20, 30 });
         WriteSquare("hero1", 4, TgaPixel { 200, 0, 0 });
         WriteAnim("hero", "(bmp \"hero1\")");
+        // The canners the scene files name: a 2x2 red square painted once.
+        for (const char* canner : { "clock", "door_open" }) {
+            can_art::WriteCan(folder, canner, EncodeCanRaw(CanHeader { 2, 2, 0, 0, 1, 10 }, { can_art::Filled(4, can_art::Red) }));
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
@@ -40,31 +41,47 @@ struct ProgramRun : ::testing::Test {
         folder.Enter();
         std::filesystem::create_directory(folder / "data_demo");
         WriteStartupPictures(folder);
+        WriteGameScreens();
+    }
+    // The two logos, and a first hub scene whose one area (the top-left 100 pixels) ends the game.
+    void WriteGameScreens()
+    {
+        WritePicture(folder, "_vorpenna", TgaImage(640, 480, TgaPixel { 255, 0, 0 }));
+        WritePicture(folder, "_quillfern", TgaImage(640, 480, TgaPixel { 0, 0, 255 }));
+        WritePicture(folder, "start", TgaImage(640, 480, TgaPixel { 0, 255, 0 }));
+        folder.Write("data_demo/ascreen/a_start.as",
+                     "bmpBackground: start\n:ActiveArea\nstrProc: AdvProc\nstrParam: #\n"
+                     "Point: 0,0\nPoint: 99,0\nPoint: 99,99\nPoint: 0,99\n:End\n");
     }
     TempDir folder;
     ScriptingPlatform platform;
 };
 
-TEST_F(ProgramRun, EscapeEndsTheGameNormally)
+TEST_F(ProgramRun, TheLogosThenTheHubWhichEndsTheGame)
 {
-    uint16_t underPointer = 0, pointerTip = 0, background = 0;
+    std::string seen;
+    uint16_t pointerTip = 0, underPointer = 0;
     platform.script = [&](HeadlessWindow& w, int frame) {
-        if (frame == 1) w.QueueMouseMove(100, 50);
-        if (frame == 3) {
-            // The pointer "mouse" (hot spot 0, 0) is drawn over the screen, keyed.
-            pointerTip = w.Pixel(100, 50);
-            underPointer = w.Pixel(101, 51);
-            background = w.Pixel(200, 200);
-            w.QueueKey(vk::Escape, true);
+        if (w.presents == 0) return;
+        const uint16_t shown = w.Pixel(600, 400);
+        const char name = shown == 0xF800 ? 'V' : shown == 0x001F ? 'Q' : shown == 0x07E0 ? 'H' : '?';
+        if (name != '?' && (seen.empty() || seen.back() != name)) seen += name;
+        // A click skips each logo; in the hub the pointer is drawn, and a click on the area ends.
+        if (frame % 4 == 0) w.QueueButton(WindowEvent::Button::Left, true, 50, 50);
+        if (frame % 4 == 2) w.QueueButton(WindowEvent::Button::Left, false, 50, 50);
+        if (name == 'H') {
+            pointerTip = w.Pixel(50, 50);
+            underPointer = w.Pixel(51, 51);
         }
     };
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_TRUE(platform.messageBoxes.empty());
     EXPECT_EQ(platform.lastOptions.width, 640);
     EXPECT_STREQ(platform.lastOptions.title, "Zandoriel");
-    EXPECT_EQ(underPointer, 0xFFFF);
+    EXPECT_EQ(seen, "VQH");
+    EXPECT_EQ(underPointer, 0xFFFF) << "the hub draws the pointer";
+    EXPECT_EQ(pointerTip, 0x07E0) << "the key-coloured corner of the pointer is transparent";
     EXPECT_EQ(bitmapCache.Size(), 0u) << "every reference given back exactly once";
-    EXPECT_EQ(pointerTip, background) << "the key-coloured corner of the pointer is transparent";
 }
 
 TEST_F(ProgramRun, ClosingTheWindowEndsWithoutABox)
@@ -75,6 +92,19 @@ TEST_F(ProgramRun, ClosingTheWindowEndsWithoutABox)
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_TRUE(platform.messageBoxes.empty());
     EXPECT_FALSE(display.HasDevice());
+}
+
+TEST_F(ProgramRun, AMissingFirstHubSceneIsAClearError)
+{
+    std::filesystem::remove(folder / "data_demo/ascreen/a_start.as");
+    platform.script = [](HeadlessWindow& w, int frame) {
+        if (frame % 4 == 0) w.QueueButton(WindowEvent::Button::Left, true, 50, 50);
+        if (frame % 4 == 2) w.QueueButton(WindowEvent::Button::Left, false, 50, 50);
+    };
+    EXPECT_EQ(RunProgram(), 1);
+    ASSERT_EQ(platform.messageBoxes.size(), 1u);
+    EXPECT_NE(platform.messageBoxes[0].find("Cannot open active screen: data_demo/ascreen/a_start.as"), std::string::npos)
+        << platform.messageBoxes[0];
 }
 
 TEST_F(ProgramRun, ErrorsEndWithTheBoxAndAFailureStatus)
@@ -98,6 +128,7 @@ TEST_F(ProgramRun, ErrorsEndWithTheBoxAndAFailureStatus)
         std::filesystem::remove_all(folder / "data_demo");
         if (!c.removeData) {
             WriteStartupPictures(folder);
+            WriteGameScreens();
         }
         if (c.missingPicture) {
             std::filesystem::remove(folder / (std::string("data_demo/bitmaps/") + c.missingPicture + ".tga"));

@@ -1,0 +1,106 @@
+#include "flow/dialog_screen.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "flow/scene_sound.h"
+#include "scene/record_line.h"
+#include "shell/exception.h"
+#include "shell/frame_loop.h"
+#include "shell/game_cursor.h"
+#include "shell/settings.h"
+
+namespace {
+
+// The handlers reach their dialog through these, set at the start of every dialog tick.
+DialogScreen* runningDialog = nullptr;
+int chosenNumber = -1;
+
+int AreaNumber(const char* param) { return param ? std::atoi(param) : 0; }
+
+bool DialogScreenHandler(SceneObject* /*object*/, int event, const char* param)
+{
+    switch (event) {
+    case AreaClick:
+        if (runningDialog) runningDialog->ClickSound().Play(1.0, 0.0, 0);
+        SetGameCursor("mouse", 0, 0);
+        chosenNumber = AreaNumber(param);
+        break;
+    case AreaEnter:
+        SetGameCursor("mouse_go", 0, 0);
+        break;
+    case AreaLeave:
+        SetGameCursor("mouse", 0, 0);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool DialogSndProc(SceneObject* object, int event, const char* param)
+{
+    if (event == AreaEnter && object->Owner()) PlaySceneSound(*object->Owner(), param, nullptr);
+    return true;
+}
+
+bool HasWayOut(const ActiveScreen& scene)
+{
+    for (int i = 0; i < scene.ObjectCount(); ++i) {
+        const SceneObject& object = *scene.Object(i);
+        if (object.Proc() == DialogScreenHandler && AreaNumber(object.Param().c_str()) > 0) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+DialogScreen::DialogScreen(std::string_view name) : sceneName(BoundedCopy(name, MaxSceneNameLength)) {}
+
+void DialogScreen::Begin()
+{
+    scene.RegisterProc("DialogScreenHandler", DialogScreenHandler);
+    scene.RegisterProc("SndProc", DialogSndProc);
+    scene.Load(sceneName);
+    if (!HasWayOut(scene)) {
+        throw Exception("Dialog %.60s has no area with a number above 0: it could never be left", sceneName.c_str());
+    }
+    clickSound.Load("click1");
+    chosenNumber = -1;
+}
+
+void DialogScreen::Tick()
+{
+    runningDialog = this;
+    scene.Update();
+    if (chosenNumber <= 0) return;
+    scene.StopSounds();
+    running = 0;
+    result = chosenNumber;
+}
+
+void DialogScreen::Draw()
+{
+    scene.DrawBackground();
+    scene.DrawObjects();
+    scene.DrawEditOverlay();
+    DrawGameCursor(CurrentGameCursor());
+}
+
+int RunDialog(const char* sceneName)
+{
+    // A dialog run inside another dialog's tick gives the outer one its handlers back after.
+    DialogScreen* outer = runningDialog;
+    int chosen = FrameLoop(std::make_unique<DialogScreen>(sceneName), false);
+    runningDialog = outer;
+    chosenNumber = -1;
+    return chosen;
+}
+
+int AwardMapPiece(int piece)
+{
+    if (piece < 0 || piece >= Settings::MapPieceCount) return 0;
+    settings.mapPieces[piece] = 1;
+    StoreMapPieces();
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "flow/logo_screen.h"
+
+#include "audio/music_player.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_cache.h"
+#include "resources/ascii_name.h"
+#include "scene/record_line.h"
+#include "shell/input.h"
+
+namespace {
+
+constexpr size_t MaxNameLength = 63;
+constexpr const char* JingleLogo = "_quillfern";
+constexpr int FullVolume = 100;
+
+} // namespace
+
+bool SkipPressed()
+{
+    return KeyPressed(vk::Escape) || mouseState.leftPressed || mouseState.rightPressed;
+}
+
+LogoScreen::LogoScreen(std::string_view logoName) : name(BoundedCopy(logoName, MaxNameLength)) {}
+
+void LogoScreen::Begin()
+{
+    logo = bitmapCache.Acquire(name.c_str());
+    phase = Starting;
+    countdown = ShowTicks;
+    // The maker's logo has a music track of its own name.
+    if (SameNameIgnoringCase(name, JingleLogo)) StartMusic(name.c_str(), false, FullVolume);
+}
+
+void LogoScreen::Finish()
+{
+    bitmapCache.Release(logo);
+    logo = nullptr;
+}
+
+void LogoScreen::Tick()
+{
+    if (SkipPressed()) {
+        phase = Ending;
+        FadeOutMusic();
+    }
+    switch (phase) {
+    case Starting:
+        phase = Showing;
+        return;
+    case Showing:
+        if (--countdown > 0) return;
+        phase = Ending;
+        FadeOutMusic();
+        return;
+    case Ending:
+        running = 0;
+        return;
+    }
+}
+
+void LogoScreen::Draw()
+{
+    if (logo) logo->Draw(0, 0, draw::Plain);
+}

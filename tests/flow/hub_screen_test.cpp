@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "flow/dialog_screen.h"
+#include "flow/hub_screen.h"
+#include "flow/outro_screen.h"
+#include "flow_fixture.h"
+#include "shell/exception.h"
+#include "shell/frame_loop.h"
+
+namespace {
+
+// The hub's world in miniature. The start scene's areas, each 100 pixels square:
+//   (0,0) the alchemist's scene       (200,0) game 0 (asks the difficulty)   (400,0) game 4
+//   (0,200) "#"                       (200,200) "@5"                         (400,200) "!X"
+//   (0,400) a game key nobody has
+class HubTest : public FlowTest {
+protected:
+    void SetUp() override
+    {
+        FlowTest::SetUp();
+        ResetProfessionMovies();
+        WriteScreenPicture("start", { 200, 0, 0 });
+        WriteScreenPicture("lab", { 0, 200, 0 });
+        WriteScreenPicture("book", { 0, 0, 200 });
+        WriteScreenPicture("exit", { 200, 200, 0 });
+        WriteScreenPicture("info", { 0, 200, 200 });
+        WriteScreenPicture("level", { 200, 0, 200 });
+        WriteScreenPicture("a_demo", { 90, 90, 90 });
+        WriteScreenPicture("black2", { 0, 0, 0 });
+        WriteScreenPicture("black", { 0, 0, 0 });
+        WriteMovie("mov-alchemist", { 250, 250, 250 });
+        WriteScene("a_start", "bmpBackground: start\n" + Area("lab", "AdvProc", "a_alchemist2", 0, 0) +
+                                  Area("game0", "AdvProc", "!0", 200, 0) + Area("game4", "AdvProc", "!4", 400, 0) +
+                                  Area("end", "AdvProc", "#", 0, 200) + Area("award", "AdvProc", "@5", 200, 200) +
+                                  Area("demo", "AdvProc", "!X", 400, 200) + Area("none", "AdvProc", "!Z", 0, 400));
+        WriteScene("a_alchemist2", "bmpBackground: lab\n" + Area("return", "AdvProc", "a_start", 0, 0));
+        WriteScene("a_book", "bmpBackground: book\n" + Area("end", "AdvProc", "#", 0, 200));
+        WriteScene("a_exit01", "bmpBackground: exit\n" + Area("end", "AdvProc", "#", 0, 200));
+        for (const char* dialog : { "alchemist-gameinfo", "domino-gameinfo" }) {
+            WriteScene(dialog, "bmpBackground: info\n" + Area("ok", "DialogScreenHandler", "1", 0, 0));
+        }
+        WriteScene("difficulty", "bmpBackground: level\n" + Area("hard", "DialogScreenHandler", "3", 0, 0));
+        StartAudio({ "_motyw1", "_motyw2", "birds", "_night", "mov-alchemist", "mov-outro" });
+    }
+
+    // Runs the hub with the plan; answers the screens seen.
+    std::string RunHub(ClickPlan& plan, std::function<void()> everyFrame = nullptr)
+    {
+        plan.Attach(TestWindow(), Clock(), [this] { return ShownAt(); });
+        if (everyFrame) {
+            auto script = TestWindow().script;
+            TestWindow().script = [script, everyFrame](int frame) {
+                script(frame);
+                everyFrame();
+            };
+        }
+        try {
+            FrameLoop(std::make_unique<HubScreen>(), true);
+        } catch (const Exception& error) {
+            ADD_FAILURE() << error.Text();
+        } catch (const ExceptionQuit&) {
+            ADD_FAILURE() << "quit after " << TestWindow().frames << " frames, seen " << plan.Seen();
+        }
+        return plan.Seen();
+    }
+};
+
+TEST_F(HubTest, ClicksChangeScenesAndTheMovieShowsOnTheFirstVisitOnly)
+{
+    ClickPlan plan;
+    std::vector<std::string> music;
+    plan.steps = { { "start", 10, 10 }, { "lab", 10, 10 }, { "start", 10, 10 }, { "lab", 10, 10 }, { "start", 10, 210 } };
+    TestWindow().maxFrames = 600;
+    auto track = [&music](int) { music.push_back(NextTrack()); };
+    plan.Attach(TestWindow(), Clock(), [this] { return ShownAt(); });
+    auto script = TestWindow().script;
+    TestWindow().script = [&](int frame) {
+        script(frame);
+        if (music.empty() || music.back() != NextTrack()) track(frame);
+    };
+    FrameLoop(std::make_unique<HubScreen>(), true);
+    // The movie paints black, grows its title in and out; the second visit goes straight in.
+    EXPECT_EQ(plan.Seen(), "start black lab start lab start");
+    EXPECT_EQ(plan.next, plan.steps.size()) << "the \"#\" area ended the game";
+    // The theme, the movie's soundtrack (the movie fades whatever played), the alchemist's
+    // birds after it, the theme again on the way back (queued behind a fade).
+    ASSERT_FALSE(music.empty());
+    EXPECT_EQ(music.front(), "_motyw1");
+    EXPECT_NE(std::find(music.begin(), music.end(), "birds"), music.end());
+    EXPECT_EQ(music.back(), "_motyw1");
+}
+
+TEST_F(HubTest, MinigamesShowTheirDialogsAndComeBackWithTheirMusic)
+{
+    struct Case {
+        const char* name;
+        std::vector<ClickPlan::Step> steps;
+        std::string seen;
+        std::string music;
+    };
+    const Case cases[] = {
+        { "game 0 asks the difficulty", { { "start", 210, 10 }, { "info", 10, 10 }, { "level", 10, 10 }, { "start", 10, 210 } },
+          "start info level start", "birds" },
+        { "game 4 asks none", { { "start", 410, 10 }, { "info", 10, 10 }, { "start", 10, 210 } }, "start info start", "birds" },
+        { "the demo picture leaves the music alone", { { "start", 410, 210 }, { "a_demo", 5, 5 }, { "start", 10, 210 } },
+          "start a_demo start", "_motyw1" },
+        { "a key without a game only clears the command", { { "start", 10, 410 }, { "start", 10, 210 } }, "start", "_motyw1" },
+        { "Ctrl+Q goes to the exit scene with its theme", { { "start", 0, 0, 'Q' }, { "exit", 10, 210 } }, "start exit", "_motyw2" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickPlan plan;
+        plan.steps = c.steps;
+        std::string lastMusic;
+        TestWindow().maxFrames = TestWindow().frames + 400;
+        plan.Attach(TestWindow(), Clock(), [this] { return ShownAt(); });
+        auto script = TestWindow().script;
+        TestWindow().script = [&](int frame) {
+            script(frame);
+            if (plan.next == plan.steps.size() - 1) lastMusic = NextTrack();
+        };
+        FrameLoop(std::make_unique<HubScreen>(), true);
+        EXPECT_EQ(plan.Seen(), c.seen);
+        EXPECT_EQ(plan.next, plan.steps.size());
+        EXPECT_EQ(lastMusic, c.music);
+    }
+}
+
+TEST_F(HubTest, CtrlCEndsTheGameAtOnce)
+{
+    ClickPlan plan;
+    plan.steps = { { "start", 0, 0, 'C' } };
+    TestWindow().maxFrames = 100;
+    EXPECT_EQ(RunHub(plan), "start");
+    EXPECT_LT(TestWindow().frames, 100) << "the hub ended by itself";
+}
+
+TEST_F(HubTest, TheAwardCommandSetsAndStoresThePiece)
+{
+    ClickPlan plan;
+    plan.steps = { { "start", 210, 210 }, { "start", 10, 210 } };
+    TestWindow().maxFrames = 200;
+    RunHub(plan);
+    EXPECT_EQ(settings.mapPieces[5], 1);
+    EXPECT_NE(home.Text().value_or("").find("mapPieces=32"), std::string::npos) << home.Text().value_or("");
+}
+
+TEST_F(HubTest, SixteenPiecesPlayTheOutroResetTheStoreAndOpenTheBook)
+{
+    WriteScreenPicture("mov-outro", { 10, 100, 10 }, 16, 16);
+    for (int i = 0; i < OutroScreen::StoryPictures; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "_outro\\outro%03d", i);
+        WriteScreenPicture(name, { static_cast<uint8_t>(20 + i), 30, 30 }, 16, 16);
+    }
+    for (int& piece : settings.mapPieces) piece = 1;
+    ClickPlan plan;
+    plan.ticksPerFrame = 30;
+    plan.steps = { { "book", 10, 210 } };
+    TestWindow().maxFrames = 3000;
+    std::string music;
+    EXPECT_EQ(RunHub(plan, [&] {
+                  if (music.empty() && !plan.seen.empty() && plan.seen.back() == "book") music = NextTrack();
+              }),
+              "black book");
+    EXPECT_EQ(music, "birds");
+    for (int piece : settings.mapPieces) EXPECT_EQ(piece, 0);
+    EXPECT_NE(home.Text().value_or("").find("mapPieces=0"), std::string::npos);
+}
+
+TEST_F(HubTest, AMissingFirstSceneIsAClearError)
+{
+    std::filesystem::remove(folder / "data_demo/ascreen/a_start.as");
+    try {
+        FrameLoop(std::make_unique<HubScreen>(), true);
+        FAIL() << "the hub ran without its first scene";
+    } catch (const Exception& error) {
+        EXPECT_NE(std::string(error.Text()).find("Cannot open active screen"), std::string::npos) << error.Text();
+        EXPECT_NE(std::string(error.Text()).find("a_start"), std::string::npos) << error.Text();
+    }
+}
+
+} // namespace
