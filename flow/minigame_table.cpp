@@ -1,11 +1,14 @@
 #include "flow/minigame_table.h"
 
+#include "games/alchemist/alchemist_screen.h"
+#include "games/train/train_screen.h"
+
 namespace {
 
 // Each game plugs its screen in here, in the last column.
 const MinigameEntry minigames[] = {
     // key  information dialog      difficulty  every frame  music      screen
-    { '0', "alchemist-gameinfo",   true,  false, "birds",  nullptr },
+    { '0', "alchemist-gameinfo",   true,  false, "birds",  CreateAlchemistScreen },
     { '1', "comets-gameinfo",      true,  false, "_night", nullptr },
     { '2', "sky-gameinfo",         false, true,  "_night", nullptr },
     { '3', "cook-gameinfo",        true,  false, "birds",  nullptr },
@@ -20,7 +23,7 @@ const MinigameEntry minigames[] = {
     { 'C', "jigsaw-gameinfo",      true,  true,  "birds",  nullptr },
     { 'D', "pipe-gameinfo",        true,  false, "birds",  nullptr },
     { 'E', "computer-gameinfo",    false, true,  "birds",  nullptr },
-    { 'F', "train-gameinfo",       false, true,  "birds",  nullptr },
+    { 'F', "train-gameinfo",       false, true,  "birds",  CreateTrainScreen },
 };
 
 } // namespace
