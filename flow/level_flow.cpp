@@ -2,6 +2,7 @@
 
 #include "audio/music_player.h"
 #include "flow/dialog_screen.h"
+#include "shell/screen.h"
 
 namespace {
 
@@ -32,4 +33,20 @@ LevelFlow::Next LevelFlow::Won(bool furtherLevel)
 LevelFlow::Next LevelFlow::Lost()
 {
     return Ask("common-gameover") == GoOn ? Next::SameLevel : Next::EndGame;
+}
+
+void FollowLevelFlow(LevelFlow::Next next, Screen& game, int level, const std::function<void(int)>& loadLevel)
+{
+    switch (next) {
+    case LevelFlow::Next::NextLevel:
+        loadLevel(level + 1);
+        return;
+    case LevelFlow::Next::SameLevel:
+        loadLevel(level);
+        return;
+    case LevelFlow::Next::EndGame:
+        game.running = 0;
+        game.result = 0;
+        return;
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class Screen;
+
 // What a minigame does after one of its levels, the same in every game:
 //   won with a further level: the award (when this is the game's award level), then
 //     "common-nextlevel": 1 goes on, anything else plays the level again;
@@ -42,3 +44,7 @@ private:
     Rules rules;
     int levelsWon = 0;
 };
+
+// Carries out the flow's answer for a game at `level`: loads the next level or the same one
+// again through `loadLevel`, or ends the game's screen with result 0.
+void FollowLevelFlow(LevelFlow::Next next, Screen& game, int level, const std::function<void(int)>& loadLevel);

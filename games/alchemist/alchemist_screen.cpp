@@ -128,18 +128,7 @@ void AlchemistScreen::GameOver() { Follow(flow.Lost()); }
 
 void AlchemistScreen::Follow(LevelFlow::Next next)
 {
-    switch (next) {
-    case LevelFlow::Next::NextLevel:
-        LoadLevel(level + 1);
-        return;
-    case LevelFlow::Next::SameLevel:
-        LoadLevel(level);
-        return;
-    case LevelFlow::Next::EndGame:
-        running = 0;
-        result = 0;
-        return;
-    }
+    FollowLevelFlow(next, *this, level, [this](int number) { LoadLevel(number); });
 }
 
 void AlchemistScreen::OnBar() { PlayOnce(barSound); }

@@ -146,18 +146,7 @@ void TrainScreen::Tick()
 void TrainScreen::LevelWon()
 {
     engineSound.Stop();
-    switch (flow.Won(TrainLevelExists(level + 1))) {
-    case LevelFlow::Next::NextLevel:
-        LoadLevel(level + 1);
-        return;
-    case LevelFlow::Next::SameLevel:
-        LoadLevel(level);
-        return;
-    case LevelFlow::Next::EndGame:
-        running = 0;
-        result = 0;
-        return;
-    }
+    FollowLevelFlow(flow.Won(TrainLevelExists(level + 1)), *this, level, [this](int number) { LoadLevel(number); });
 }
 
 void TrainScreen::OnCargo(int /*slot*/) { cargoSound.Play(1.0, 0.0, 0); }
