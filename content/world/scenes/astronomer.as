@@ -1,5 +1,6 @@
 # The observatory hill at night: the door leads in; the shooting star dropped a scrap of the map.
 bmpBackground: a_astronomer
+cannerLoop: a_astronomer-stars
 sound: w_hoot
 
 :ActiveArea

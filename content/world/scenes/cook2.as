@@ -1,5 +1,6 @@
 # The kitchen: the serving game on the wall and on the stove.
 bmpBackground: a_cook2
+cannerLoop: a_cook2-steam
 sound: w_bubble
 
 :ActiveArea

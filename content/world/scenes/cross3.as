@@ -1,5 +1,6 @@
 # The crossroads: up to the observatory, left to the garden, right to the railway, the arrow back to the map.
 bmpBackground: a_cross3
+cannerLoop: a_cross3-birds
 sound: w_tweet
 
 :ActiveArea

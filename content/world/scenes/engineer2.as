@@ -1,5 +1,6 @@
 # The workshop: the road game on the wall and on the workbench.
 bmpBackground: a_engineer2
+cannerLoop: a_engineer2-gear
 sound: w_clank
 
 :ActiveArea

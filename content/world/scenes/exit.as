@@ -1,5 +1,6 @@
 # Good night: the bed ends the game, the sunny arrow goes back to play.
 bmpBackground: a_exit01
+cannerLoop: a_exit01-butterfly
 
 :ActiveArea
 strName: bed

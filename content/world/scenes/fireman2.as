@@ -1,5 +1,6 @@
 # The fire station: the fire game on the wall and in the fire engine.
 bmpBackground: a_fireman2
+cannerLoop: a_fireman2-siren
 sound: w_bell
 
 :ActiveArea

@@ -1,5 +1,6 @@
 # Inside the house: the book opens onto the map, the toy chest onto every game, the town picture on the wall shows the whole town.
 bmpBackground: a_home
+cannerLoop: a_home-pendulum
 sound: w_tick
 
 :ActiveArea

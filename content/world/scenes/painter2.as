@@ -1,5 +1,6 @@
 # The studio: the colouring game on the wall and at the easel, the jigsaw game on the wall.
 bmpBackground: a_painter2
+cannerLoop: a_painter2-paint
 sound: w_chime
 
 :ActiveArea

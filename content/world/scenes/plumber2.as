@@ -1,5 +1,6 @@
 # The cellar: the pipe game on the wall and in the pipes.
 bmpBackground: a_plumber2
+cannerLoop: a_plumber2-drip
 sound: w_drip
 
 :ActiveArea

@@ -1,5 +1,6 @@
 # The computer room: the counting game on the wall and on the computer.
 bmpBackground: a_programmer2
+cannerLoop: a_programmer2-cursor
 sound: w_beep
 
 :ActiveArea
