@@ -27,7 +27,7 @@ int16_t ClampRealToInt16(double value)
 
 // One printf integer conversion, taken apart so that only a checked form is ever formatted.
 struct IntConversion {
-    std::string spec; // "%" flags width precision conversion
+    std::string format; // "%" flags width precision conversion
     bool isUnsigned = false;
 };
 
@@ -75,7 +75,7 @@ void ParsePattern(const std::string& pattern, const std::string& path, std::stri
         if (at >= pattern.size() || std::string_view("diouxX").find(pattern[at]) == std::string_view::npos) {
             ThrowBadPattern(pattern, path);
         }
-        conversion.spec = pattern.substr(start, at - start + 1);
+        conversion.format = pattern.substr(start, at - start + 1);
         conversion.isUnsigned = pattern[at] != 'd' && pattern[at] != 'i';
         found = true;
     }
@@ -132,9 +132,9 @@ std::string FormatFramePattern(const std::string& pattern, int number, const std
     // Wide enough for the widest accepted width or precision and any int.
     char digits[AnimSet::MaxPatternWidth + 32];
     if (conversion.isUnsigned) {
-        std::snprintf(digits, sizeof digits, conversion.spec.c_str(), static_cast<unsigned>(number));
+        std::snprintf(digits, sizeof digits, conversion.format.c_str(), static_cast<unsigned>(number));
     } else {
-        std::snprintf(digits, sizeof digits, conversion.spec.c_str(), number);
+        std::snprintf(digits, sizeof digits, conversion.format.c_str(), number);
     }
     return before + digits + after;
 }

@@ -121,14 +121,14 @@ _PLACE = re.compile(r"\$\{([^}:]+)(?::([^}]*))?\}")
 
 def expand(text, variables, where):
     def replace(match):
-        expression, spec = match.group(1).strip(), match.group(2)
+        expression, layout = match.group(1).strip(), match.group(2)
         try:
             value = _evaluate(ast.parse(expression, mode="eval"), variables)
         except SyntaxError:
             raise DataError("%s: cannot read ${%s}" % (where, expression))
         except DataError as error:
             raise DataError("%s: %s" % (where, error))
-        return format(value, spec) if spec else str(value)
+        return format(value, layout) if layout else str(value)
     return _PLACE.sub(replace, text)
 
 
