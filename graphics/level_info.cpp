@@ -55,6 +55,8 @@ std::string ReadNumberFormat(Parser& parser, const char* key)
 LevelInfo::LevelInfo()
 {
     font.Load("std_font");
+    typeSound.Load("type01");
+    typingSound = [this] { typeSound.Play(1.0, 0.0, 0); };
     ReadTexts();
 }
 

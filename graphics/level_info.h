@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "audio/sound.h"
 #include "graphics/font.h"
 
 // The banner with which a minigame announces a level, success, a saved picture, a pause or a
@@ -14,7 +15,7 @@ public:
 
     static constexpr int MessageSize = 64;
 
-    // Loads the font "std_font" and the TEXTS script; throws Exception.
+    // Loads the font "std_font", the typing sound "type01" and the TEXTS script; throws Exception.
     LevelInfo();
 
     void ShowLevel(int level);
@@ -32,7 +33,7 @@ public:
     int CurrentPhase() const { return phase; }
     const char* Message() const { return text; }
     int Level() const { return level; }
-    // What makes the typing sound; the banner calls it for every character typed.
+    // What makes the typing sound ("type01" unless replaced); called for every character typed.
     void SetTypingSound(std::function<void()> play) { typingSound = std::move(play); }
 
 private:
@@ -48,6 +49,7 @@ private:
     Font font;
     int x = 0;
     int y = 0;
+    Sound typeSound;
     std::function<void()> typingSound;
     std::string levelFormat, doneText, savedText, pauseText, timeFormat;
 };

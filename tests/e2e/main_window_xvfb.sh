@@ -35,17 +35,24 @@ xdotool mousemove --window "$window" 320 240
 sleep 1
 [[ -n "${SCREENSHOT:-}" ]] && import -window root "$SCREENSHOT"
 xdotool windowfocus "$window" 2>/dev/null
-xdotool key Escape
-sleep 1
-xdotool key Escape
 if [[ -f data_demo/ascreen/a_start.as ]]; then
-    sleep 1
-    xdotool key ctrl+c
+    # Escape skips each logo (the hub ignores it) and Ctrl+C ends the game from the hub; keys
+    # that come while a screen is still loading are lost, so keep asking until the game ends.
+    for _ in $(seq 30); do
+        kill -0 "$PROGRAM_PID" 2>/dev/null || break
+        xdotool key Escape
+        sleep 0.5
+        xdotool key ctrl+c
+        sleep 0.5
+    done
     wait_for_exit "$PROGRAM_PID"
     status=$?
     PROGRAM_PID=""
     [[ $status -eq 0 ]] || fail "main ended with status $status: $(cat stderr.txt)"
 else
+    xdotool key Escape
+    sleep 1
+    xdotool key Escape
     box=$(wait_for_window "Error") || fail "no error box for the missing hub scene: $(cat stderr.txt)"
     xdotool key --window "$box" Return 2>/dev/null
     wait_for_exit "$PROGRAM_PID"
