@@ -1,6 +1,8 @@
 #include "flow/minigame_table.h"
 
 #include "games/alchemist/alchemist_screen.h"
+#include "games/hats/hats_screen.h"
+#include "games/pipe/pipe_screen.h"
 #include "games/train/train_screen.h"
 
 namespace {
@@ -15,13 +17,13 @@ const MinigameEntry minigames[] = {
     { '4', "domino-gameinfo",      false, true,  "birds",  nullptr },
     { '5', "fireman-gameinfo",     true,  true,  "birds",  nullptr },
     { '6', "mower-gameinfo",       true,  false, "birds",  nullptr },
-    { '7', "hats-gameinfo",        false, false, "birds",  nullptr },
+    { '7', "hats-gameinfo",        false, false, "birds",  CreateHatsScreen },
     { '8', "twins-gameinfo",       false, true,  "birds",  nullptr },
     { '9', "instruments-gameinfo", false, true,  "birds",  nullptr },
     { 'A', "xylophone-gameinfo",   false, true,  "birds",  nullptr },
     { 'B', "painting-gameinfo",    false, true,  "birds",  nullptr },
     { 'C', "jigsaw-gameinfo",      true,  true,  "birds",  nullptr },
-    { 'D', "pipe-gameinfo",        true,  false, "birds",  nullptr },
+    { 'D', "pipe-gameinfo",        true,  false, "birds",  CreatePipeScreen },
     { 'E', "computer-gameinfo",    false, true,  "birds",  nullptr },
     { 'F', "train-gameinfo",       false, true,  "birds",  CreateTrainScreen },
 };
