@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "audio/music_player.h"
-#include "flow/pause_keys.h"
+#include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
-#include "shell/game_cursor.h"
 #include "shell/input.h"
 
 using namespace hats;
@@ -14,7 +13,6 @@ using namespace hats;
 namespace {
 
 constexpr int MusicVolume = 90;
-constexpr int EndMusicVolume = 100;
 constexpr int TurnX = 40, TurnY = 390;
 constexpr int LivesRight = 580, LivesY = 400;
 
@@ -27,11 +25,13 @@ void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
 
 } // namespace
 
-HatsScreen::HatsScreen(std::optional<uint32_t> seed) : game(seed ? *seed : ClockSeed()) {}
-
-void HatsScreen::Begin()
+HatsScreen::HatsScreen(std::optional<uint32_t> seed)
+    : MinigameScreen(MinigameRules {}, 0), game(seed ? *seed : ClockSeed())
 {
-    game.StartGame(*this);
+}
+
+void HatsScreen::BeginGame()
+{
     background = bitmapCache.Acquire("hats\\bkg");
     hat = bitmapCache.Acquire("hats\\cylinder");
     button = bitmapCache.Acquire("hats\\guzik");
@@ -40,48 +40,31 @@ void HatsScreen::Begin()
     goodSound.Load("good");
     wrongSound.Load("wrong");
     shakeSound.Load("Hats\\shake");
-    banner.emplace();
     PlayMusic("hats", true, MusicVolume);
 }
 
-void HatsScreen::Finish()
+void HatsScreen::FinishGame()
 {
     shakeSound.Stop();
     for (Bitmap** picture : { &background, &hat, &button, &life }) bitmapCache.Release(std::exchange(*picture, nullptr));
 }
 
-void HatsScreen::Tick()
+void HatsScreen::LoadLevel(int /*number*/)
 {
-    // The phases' timer runs on under the pause.
+    shakeSound.Stop();
+    game.StartGame(*this);
+}
+
+void HatsScreen::TickPaused() { game.StepTimer(); }
+
+void HatsScreen::TickGame()
+{
     game.StepTimer();
-    const TickGate gate = CheckPauseAndEscape(paused, *banner);
-    if (gate == TickGate::Quit) {
-        shakeSound.Stop();
-        PlayMusic("birds", true, EndMusicVolume);
-        running = 0;
-        result = 0;
-        return;
-    }
-    if (gate == TickGate::Paused) return;
-
     const HatsInput input { mouseState.x, mouseState.y, mouseState.leftPressed };
-    if (game.Tick(input, *this) == HatsOutcome::GameOver) {
-        GameOver();
-        return;
-    }
-    banner->Tick();
+    if (game.Tick(input, *this) == HatsOutcome::GameOver) LevelLost();
 }
 
-void HatsScreen::GameOver()
-{
-    if (flow.Lost() == LevelFlow::Next::SameLevel) {
-        game.StartGame(*this);
-        return;
-    }
-    PlayMusic("birds", true, EndMusicVolume);
-    running = 0;
-    result = 0;
-}
+void HatsScreen::OnEscape() { shakeSound.Stop(); }
 
 void HatsScreen::OnShuffleStart() { shakeSound.Play(1.0, 0.0, 1); }
 
@@ -91,7 +74,7 @@ void HatsScreen::OnRightGuess() { PlayOnce(goodSound); }
 
 void HatsScreen::OnWrongGuess() { PlayOnce(wrongSound); }
 
-void HatsScreen::Draw()
+void HatsScreen::DrawGame()
 {
     background->Draw(0, 0, draw::Plain);
     font.DrawNumber(TurnX, TurnY, game.turn);
@@ -99,8 +82,6 @@ void HatsScreen::Draw()
     // The button lies under its hat and shows only while the hat is up.
     if (game.phase != Phase::Shuffling) button->DrawCentred(static_cast<int>(game.ButtonHat().x), ButtonY, draw::Keyed);
     for (const HatsHat& each : game.hats) hat->DrawCentred(static_cast<int>(each.x), static_cast<int>(each.y), draw::Keyed);
-    banner->Draw();
-    DrawGameCursor(CurrentGameCursor());
 }
 
 std::unique_ptr<Screen> CreateHatsScreen(int /*difficulty*/) { return std::make_unique<HatsScreen>(); }

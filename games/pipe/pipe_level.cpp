@@ -1,10 +1,7 @@
 #include "games/pipe/pipe_level.h"
 
-#include <cstdio>
-
+#include "base/exception.h"
 #include "resources/parser.h"
-#include "resources/resource_path.h"
-#include "shell/exception.h"
 
 namespace plumber {
 
@@ -55,25 +52,17 @@ PipeLevel ReadPipeLevel(Parser& parser, const std::string& path)
     return level;
 }
 
-std::string PipeLevelPath(int level)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, "bitmaps\\pipe\\level%02d", level);
-    return ResolveResource(ResourceKind::TextScript, name);
-}
+const LevelFiles PipeLevels(ResourceKind::TextScript, "bitmaps\\pipe\\level%02d");
 
-bool PipeLevelExists(int level)
-{
-    Parser parser;
-    return parser.Open(PipeLevelPath(level));
-}
+std::string PipeLevelPath(int level) { return PipeLevels.Path(level); }
+
+bool PipeLevelExists(int level) { return PipeLevels.Exists(level); }
 
 PipeLevel LoadPipeLevel(int level)
 {
-    const std::string path = PipeLevelPath(level);
     Parser parser;
-    if (!parser.Open(path)) throw Exception("Cannot read script file: %s", path.c_str());
-    return ReadPipeLevel(parser, path);
+    PipeLevels.Open(level, parser);
+    return ReadPipeLevel(parser, PipeLevelPath(level));
 }
 
 } // namespace plumber

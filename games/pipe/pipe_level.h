@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "games/kit/level_files.h"
+
 class Parser;
 
 // A level of the pipe game as its file gives it:
@@ -32,7 +34,9 @@ struct PipeLevel {
 // "Bad pipe level - ..." for a segment width, length, randmax or speed below 1 or a length above
 // 1024: such a pipe could not be divided into segments, or would never reach its end.
 PipeLevel ReadPipeLevel(Parser& parser, const std::string& path);
-// The file "bitmaps\pipe\level%02d" of level n, resolved.
+// The files "bitmaps\pipe\level%02d" of the levels.
+extern const LevelFiles PipeLevels;
+// The file of level n, resolved.
 std::string PipeLevelPath(int level);
 bool PipeLevelExists(int level);
 // Throws "Cannot read script file: <path>" when the file cannot be read.

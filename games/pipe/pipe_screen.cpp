@@ -1,18 +1,15 @@
 #include "games/pipe/pipe_screen.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "audio/music_player.h"
-#include "flow/pause_keys.h"
-#include "graphics/display.h"
+#include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
+#include "graphics/display.h"
 #include "platform/virtual_keys.h"
 #include "scene/scene_object.h"
-#include "shell/game_cursor.h"
-#include "shell/game_timer.h"
 #include "shell/input.h"
 
 using namespace plumber;
@@ -20,16 +17,12 @@ using namespace plumber;
 namespace {
 
 constexpr int MusicVolume = 100;
-constexpr int EndMusicVolume = 100;
 constexpr double WaterVolume = 0.8;
 constexpr int BoomX = 128, BoomY = 185;
 constexpr int JointY = 60;
 constexpr int PipeMiddleY = 144;
 constexpr int WaterX = 575;
 constexpr int BorderY = 55;
-
-// The handlers of the running game's scene reach it through this; set at the start of a tick.
-PipeScreen* runningPipe = nullptr;
 
 uint32_t ClockSeed()
 {
@@ -48,11 +41,13 @@ void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
 } // namespace
 
 PipeScreen::PipeScreen(int difficulty, std::optional<uint32_t> seed)
-    : difficulty(difficulty), game(seed ? *seed : ClockSeed())
+    : MinigameScreen(MinigameRules { .mapPiece = MapPiece, .tickAfterBegin = true }, difficulty),
+      game(seed ? *seed : ClockSeed())
 {
+    scene.SetHost(this);
 }
 
-void PipeScreen::Begin()
+void PipeScreen::BeginGame()
 {
     boom = std::make_unique<BmpSprite>();
     boom->Init("Boom", "boom", BoomX, BoomY, 1);
@@ -60,78 +55,53 @@ void PipeScreen::Begin()
     piston = bitmapCache.Acquire("Pipe\\piston");
     borderLeft = bitmapCache.Acquire("Pipe\\border-left");
     borderRight = bitmapCache.Acquire("Pipe\\border-right");
-    char name[64];
-    for (int kind = 0; kind < MaxHoleKinds; ++kind) {
-        std::snprintf(name, sizeof name, "Pipe\\patch%02d", kind);
-        patches[kind] = bitmapCache.Acquire(name);
-        std::snprintf(name, sizeof name, "Pipe\\hole%02d", kind);
-        holes[kind] = bitmapCache.Acquire(name);
-    }
-    for (int frame = 0; frame < WaterFrames; ++frame) {
-        std::snprintf(name, sizeof name, "Pipe\\water\\water%03d", frame);
-        water[frame] = bitmapCache.Acquire(name);
-    }
+    patches.Acquire("Pipe\\patch%02d", MaxHoleKinds);
+    holes.Acquire("Pipe\\hole%02d", MaxHoleKinds);
+    water.Acquire("Pipe\\water\\water%03d", WaterFrames);
     goodSound.Load("Pipe\\patch-good");
     wrongSound.Load("Pipe\\patch-wrong");
     pickSound.Load("pipe\\pick");
     waterSound.Load("Pipe\\water");
-    banner.emplace();
-    LoadLevel(1);
     PlayMusic("pipe", true, MusicVolume);
-    Tick();
 }
 
-void PipeScreen::Finish()
+void PipeScreen::FinishGame()
 {
     waterSound.Stop();
     scene.Release();
     for (Bitmap** picture : { &joint, &piston, &borderLeft, &borderRight }) bitmapCache.Release(std::exchange(*picture, nullptr));
-    for (Bitmap*& picture : patches) bitmapCache.Release(std::exchange(picture, nullptr));
-    for (Bitmap*& picture : holes) bitmapCache.Release(std::exchange(picture, nullptr));
-    for (Bitmap*& picture : water) bitmapCache.Release(std::exchange(picture, nullptr));
+    patches.Release();
+    holes.Release();
+    water.Release();
     boom.reset();
-    if (runningPipe == this) runningPipe = nullptr;
 }
+
+bool PipeScreen::HasLevel(int number) const { return PipeLevelExists(number); }
 
 void PipeScreen::LoadLevel(int number)
 {
-    ShowLoading();
     waterSound.Stop();
     scene.Release();
-    level = number;
     const PipeLevel data = LoadPipeLevel(number);
     if (data.hasScene) {
         scene.RegisterProc("PipeProc", PipeProc);
-        scene.Load(SceneOf(difficulty));
+        scene.Load(SceneOf(Difficulty()));
     }
-    game.Start(data, HoleKinds(difficulty));
+    game.Start(data, HoleKinds(Difficulty()));
     waterFrame = 0;
-    banner->ShowLevel(number);
     waterSound.Play(WaterVolume, 0.0, 1);
-    gameTimer.Reset();
 }
 
 bool PipeScreen::PipeProc(SceneObject* object, int event, const char* /*param*/)
 {
-    if (event != AreaClick || runningPipe == nullptr) return true;
-    const int kind = std::atoi(object->Param().c_str());
-    if (runningPipe->game.PickPatch(kind)) PlayOnce(runningPipe->pickSound);
+    PipeScreen* screen = HostOf<PipeScreen>(object);
+    if (event != AreaClick || screen == nullptr) return true;
+    if (screen->game.PickPatch(std::atoi(object->Param().c_str()))) PlayOnce(screen->pickSound);
     return true;
 }
 
-void PipeScreen::Tick()
+void PipeScreen::TickGame()
 {
-    runningPipe = this;
-    const TickGate gate = CheckPauseAndEscape(paused, *banner);
-    if (gate == TickGate::Quit) {
-        waterSound.Stop();
-        PlayMusic("birds", true, EndMusicVolume);
-        running = 0;
-        result = 0;
-        return;
-    }
-    if (gate == TickGate::Paused) return;
-
     PipeInput input;
     input.mouseX = mouseState.x;
     input.mouseY = mouseState.y;
@@ -140,10 +110,13 @@ void PipeScreen::Tick()
     input.spacePressed = KeyPressed(vk::Space);
     switch (game.Tick(input, *this)) {
     case PipeOutcome::Won:
+        waterSound.Stop();
         LevelWon();
         return;
     case PipeOutcome::GameOver:
-        GameOver();
+        // The water stops before the dialog, so that it does not run on under it.
+        waterSound.Stop();
+        LevelLost();
         return;
     case PipeOutcome::Playing:
         break;
@@ -151,37 +124,9 @@ void PipeScreen::Tick()
     waterFrame = (waterFrame + 1) % WaterFrames;
     scene.Update();
     boom->Update();
-    banner->Tick();
 }
 
-void PipeScreen::LevelWon()
-{
-    waterSound.Stop();
-    const LevelFlow::Next next = flow.Won(PipeLevelExists(level + 1));
-    if (next == LevelFlow::Next::EndGame) {
-        EndGame();
-        return;
-    }
-    LoadLevel(next == LevelFlow::Next::NextLevel ? level + 1 : level);
-}
-
-void PipeScreen::GameOver()
-{
-    // The water stops before the dialog, so that it does not run on under it.
-    waterSound.Stop();
-    if (flow.Lost() == LevelFlow::Next::SameLevel) {
-        LoadLevel(level);
-        return;
-    }
-    EndGame();
-}
-
-void PipeScreen::EndGame()
-{
-    PlayMusic("birds", true, EndMusicVolume);
-    running = 0;
-    result = 0;
-}
+void PipeScreen::OnEscape() { waterSound.Stop(); }
 
 void PipeScreen::OnPatchGood() { PlayOnce(goodSound); }
 
@@ -189,7 +134,7 @@ void PipeScreen::OnPatchWrong() { PlayOnce(wrongSound); }
 
 void PipeScreen::OnBurst() { boom->SetMode("boom"); }
 
-void PipeScreen::Draw()
+void PipeScreen::DrawGame()
 {
     const int width = game.level.segmentWidth;
     const int offset = static_cast<int>(game.position % width);
@@ -214,8 +159,6 @@ void PipeScreen::Draw()
     if (game.lost) boom->Draw();
     scene.DrawObjects();
     scene.DrawEditOverlay();
-    banner->Draw();
-    DrawGameCursor(CurrentGameCursor());
 }
 
 std::unique_ptr<Screen> CreatePipeScreen(int difficulty) { return std::make_unique<PipeScreen>(difficulty); }
