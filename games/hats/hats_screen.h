@@ -21,6 +21,8 @@ public:
     explicit HatsScreen(std::optional<uint32_t> seed = std::nullopt);
 
     const hats::ShellGame& Game() const { return game; }
+    // Whether the shuffle's shaking loop is playing.
+    bool ShakeRunning() const { return shakeSound.IsPlaying(); }
 
 private:
     void BeginGame() override;
