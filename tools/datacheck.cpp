@@ -87,7 +87,8 @@ const char* const HubScenes[] = {
 constexpr const char* GameKeys = "0123456789ABCDEF";
 constexpr char DemoKey = 'X';
 constexpr int MapPieces = 16;
-const char* const KnownHandlers[] = { "AdvProc", "SndProc", "CannerProc", "DialogScreenHandler" };
+const char* const KnownHandlers[] = { "AdvProc", "SndProc", "CannerProc", "DialogScreenHandler",
+                                       "InsCannerProc", "GameAreaProc", "CymbalAreaProc", "MusicProc" };
 const char* const SceneClasses[] = { "ActiveArea", "AviSprite", "BmpSprite" };
 const char* const TextsKeys[] = { "liLevel", "liDone", "liSaved", "liPause", "liTime" };
 const char* const NumberTexts[] = { "liLevel", "liTime" };
