@@ -1,7 +1,9 @@
 #include "flow/minigame_table.h"
 
 #include "games/alchemist/alchemist_screen.h"
+#include "games/instruments/instruments_screen.h"
 #include "games/train/train_screen.h"
+#include "games/xylophone/xylophone_screen.h"
 
 namespace {
 
@@ -17,8 +19,8 @@ const MinigameEntry minigames[] = {
     { '6', "mower-gameinfo",       true,  false, "birds",  nullptr },
     { '7', "hats-gameinfo",        false, false, "birds",  nullptr },
     { '8', "twins-gameinfo",       false, true,  "birds",  nullptr },
-    { '9', "instruments-gameinfo", false, true,  "birds",  nullptr },
-    { 'A', "xylophone-gameinfo",   false, true,  "birds",  nullptr },
+    { '9', "instruments-gameinfo", false, true,  "birds",  CreateInstrumentsScreen },
+    { 'A', "xylophone-gameinfo",   false, true,  "birds",  CreateXylophoneScreen },
     { 'B', "painting-gameinfo",    false, true,  "birds",  nullptr },
     { 'C', "jigsaw-gameinfo",      true,  true,  "birds",  nullptr },
     { 'D', "pipe-gameinfo",        true,  false, "birds",  nullptr },
