@@ -7,7 +7,6 @@
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
 #include "shell/game_cursor.h"
-#include "shell/input.h"
 
 using namespace instruments;
 
@@ -31,12 +30,19 @@ const Instrument instrumentTable[InstrumentCount] = {
     { "Instruments\\Traba", "Voice\\g_insTuba", "instruments-traba" },
 };
 
-// The screen whose scene is updating: the handlers act on it.
-InstrumentsScreen* activeScreen = nullptr;
+// No levels, no pause, no music; one tick runs at the start, so the first frame shows the
+// room ready.
+constexpr MinigameRules GameRules {
+    .pausable = false,
+    .birdsOnEscape = false,
+    .tickAfterBegin = true,
+};
 
 } // namespace
 
-void InstrumentsScreen::Begin()
+InstrumentsScreen::InstrumentsScreen() : MinigameScreen(GameRules, 0) {}
+
+void InstrumentsScreen::BeginGame()
 {
     for (int i = 0; i < InstrumentCount; ++i) {
         sounds[InstrumentSound(i)].Load(instrumentTable[i].sound);
@@ -48,43 +54,35 @@ void InstrumentsScreen::Begin()
     quizOn = bitmapCache.Acquire("instruments\\quizon");
     quizOff = bitmapCache.Acquire("instruments\\quizoff");
     game = InstrumentsGame {};
+    scene.SetHost(this);
     scene.RegisterProc("InsCannerProc", InsCannerProc);
     scene.RegisterProc("GameAreaProc", GameAreaProc);
     scene.Load("Instruments");
     hover.Reset();
-    Tick();
 }
 
-void InstrumentsScreen::Finish()
+void InstrumentsScreen::FinishGame()
 {
     for (Sound& sound : sounds) sound.Stop();
     bitmapCache.Release(std::exchange(quizOn, nullptr));
     bitmapCache.Release(std::exchange(quizOff, nullptr));
     // Left while over an instrument, the game would hand its pointing hand on to the hub.
     SetGameCursor("mouse", 0, 0);
-    if (activeScreen == this) activeScreen = nullptr;
 }
 
-void InstrumentsScreen::Tick()
+void InstrumentsScreen::TickGame()
 {
-    if (KeyPressed(vk::Escape)) {
-        running = 0;
-        result = 0;
-        return;
-    }
-    activeScreen = this;
     game.Tick(*this);
     scene.Update();
 }
 
-void InstrumentsScreen::Draw()
+void InstrumentsScreen::DrawGame()
 {
     scene.DrawBackground();
     scene.DrawObjects();
     scene.DrawEditOverlay();
     Bitmap* quiz = game.quiz ? quizOn : quizOff;
     if (quiz) quiz->Draw(0, Display::Height - quiz->Height(), draw::Keyed);
-    DrawGameCursor(CurrentGameCursor());
 }
 
 void InstrumentsScreen::PlaySound(int sound) { sounds[sound].Play(1.0, 0.0, 0); }
@@ -104,21 +102,23 @@ void InstrumentsScreen::PointerLeaves()
     if (hover.Leave()) SetGameCursor("mouse", 0, 0);
 }
 
-bool InstrumentsScreen::InsCannerProc(SceneObject* /*object*/, int event, const char* param)
+bool InstrumentsScreen::InsCannerProc(SceneObject* object, int event, const char* param)
 {
+    InstrumentsScreen* host = HostOf<InstrumentsScreen>(object);
     const int instrument = InstrumentOfParam(param);
-    if (activeScreen == nullptr || instrument < 0) return true;
-    InstrumentsScreen& screen = *activeScreen;
+    if (host == nullptr || instrument < 0) return true;
+    InstrumentsScreen& screen = *host;
     if (event == AreaClick) screen.game.ClickInstrument(instrument, screen);
     else if (event == AreaEnter) screen.PointerEnters();
     else if (event == AreaLeave) screen.PointerLeaves();
     return true;
 }
 
-bool InstrumentsScreen::GameAreaProc(SceneObject* /*object*/, int event, const char* /*param*/)
+bool InstrumentsScreen::GameAreaProc(SceneObject* object, int event, const char* /*param*/)
 {
-    if (activeScreen == nullptr) return true;
-    InstrumentsScreen& screen = *activeScreen;
+    InstrumentsScreen* host = HostOf<InstrumentsScreen>(object);
+    if (host == nullptr) return true;
+    InstrumentsScreen& screen = *host;
     if (event == AreaClick && !screen.game.quiz && !screen.game.Playing()) {
         screen.game.Ask(std::rand() % InstrumentCount, screen);
     } else if (event == AreaEnter) {

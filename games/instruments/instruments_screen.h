@@ -5,8 +5,8 @@
 
 #include "audio/sound.h"
 #include "games/instruments/instruments_game.h"
+#include "games/kit/minigame_screen.h"
 #include "scene/active_screen.h"
-#include "shell/screen.h"
 
 class Bitmap;
 class SceneObject;
@@ -14,12 +14,9 @@ class SceneObject;
 // The musician's instrument room: the scene "Instruments" with its eight instruments and the
 // quiz button. A click names an instrument and lets it play with its animation; the quiz asks
 // which instrument plays. No levels, no music, no end but Escape.
-class InstrumentsScreen : public Screen, private instruments::InstrumentsEvents {
+class InstrumentsScreen : public MinigameScreen, private instruments::InstrumentsEvents {
 public:
-    void Begin() override;
-    void Finish() override;
-    void Tick() override;
-    void Draw() override;
+    InstrumentsScreen();
 
     const instruments::InstrumentsGame& Game() const { return game; }
     const Sound& SoundAt(int sound) const { return sounds[sound]; }
@@ -31,6 +28,15 @@ public:
     static bool GameAreaProc(SceneObject* object, int event, const char* param);
 
 private:
+    void BeginGame() override;
+    void FinishGame() override;
+    // One room, no levels: nothing to load or announce.
+    bool HasLevel(int /*number*/) const override { return false; }
+    void LoadLevel(int /*number*/) override {}
+    void AnnounceLevel(int /*number*/) override {}
+    void TickGame() override;
+    void DrawGame() override;
+
     void PlaySound(int sound) override;
     bool IsSoundPlaying(int sound) const override;
     void Animate(int instrument) override;

@@ -5,24 +5,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/ascii_name.h"
+#include "base/exception.h"
+#include "base/string_table.h"
 #include "resources/resource_path.h"
-#include "shell/exception.h"
-#include "shell/string_table.h"
 
 namespace xylophone {
 
 namespace {
 
 const char* const noteNames[NoteCount] = { "DO", "RE", "MI", "FA", "SOL", "LA", "SI", "DO2" };
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return true;
-}
 
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -46,7 +38,7 @@ const char* NoteName(int note) { return note >= 0 && note < NoteCount ? noteName
 int NoteByName(std::string_view name)
 {
     for (int note = 0; note < NoteCount; ++note) {
-        if (SameName(name, noteNames[note])) return note;
+        if (SameNameIgnoringCase(name, noteNames[note])) return note;
     }
     return -1;
 }

@@ -1,9 +1,9 @@
 #include "games/xylophone/xylophone_screen.h"
 
-#include <cctype>
 #include <string>
 #include <utility>
 
+#include "base/ascii_name.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "scene/active_area.h"
@@ -41,46 +41,39 @@ constexpr int MalletHot = 23;
 // The melody card that returns to free play.
 constexpr const char* FreePlay = "NONE";
 
-XylophoneScreen* activeScreen = nullptr;
-
-bool SameText(const char* a, const char* b)
-{
-    for (; *a && *b; ++a, ++b) {
-        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
-    }
-    return *a == *b;
-}
+// No levels, no pause, no music, and the mallet instead of the pointer.
+constexpr MinigameRules GameRules {
+    .pausable = false,
+    .birdsOnEscape = false,
+    .drawsPointer = false,
+};
 
 } // namespace
 
-void XylophoneScreen::Begin()
+XylophoneScreen::XylophoneScreen() : MinigameScreen(GameRules, 0) {}
+
+void XylophoneScreen::BeginGame()
 {
     background = bitmapCache.Acquire("Xylophone\\bkg");
     hand = bitmapCache.Acquire("mouse");
     mallet = bitmapCache.Acquire("Xylophone\\stick");
+    scene.SetHost(this);
     scene.RegisterProc("CymbalAreaProc", CymbalAreaProc);
     scene.RegisterProc("MusicProc", MusicProc);
     scene.Load("Xylophone");
     for (int note = 0; note < NoteCount; ++note) notes[note].Load(noteSoundNames[note]);
 }
 
-void XylophoneScreen::Finish()
+void XylophoneScreen::FinishGame()
 {
     for (Sound& note : notes) note.Stop();
     bitmapCache.Release(std::exchange(background, nullptr));
     bitmapCache.Release(std::exchange(hand, nullptr));
     bitmapCache.Release(std::exchange(mallet, nullptr));
-    if (activeScreen == this) activeScreen = nullptr;
 }
 
-void XylophoneScreen::Tick()
+void XylophoneScreen::TickGame()
 {
-    if (KeyPressed(vk::Escape)) {
-        running = 0;
-        result = 0;
-        return;
-    }
-    activeScreen = this;
     game.Step(*this);
     scene.Update();
     std::array<bool, NoteCount> pressed {};
@@ -94,7 +87,7 @@ void XylophoneScreen::OnNote(int note) { notes[note].Play(1.0, NotePan(note), 0)
 
 void XylophoneScreen::StartMelody(const char* name)
 {
-    if (SameText(name, FreePlay)) {
+    if (SameNameIgnoringCase(name, FreePlay)) {
         game.StopMelody();
         return;
     }
@@ -109,7 +102,7 @@ const SceneObject* XylophoneScreen::HandArea() const
     return scene.FindObjectAs<ActiveArea>(NoteName(game.targetNote));
 }
 
-void XylophoneScreen::Draw()
+void XylophoneScreen::DrawGame()
 {
     if (background) background->Draw(0, 0, draw::Plain);
     scene.DrawObjects();
@@ -122,15 +115,17 @@ void XylophoneScreen::Draw()
     if (mallet) mallet->Draw(mouseState.x - MalletHot, mouseState.y - MalletHot, draw::Keyed);
 }
 
-bool XylophoneScreen::CymbalAreaProc(SceneObject* /*object*/, int event, const char* param)
+bool XylophoneScreen::CymbalAreaProc(SceneObject* object, int event, const char* param)
 {
-    if (event == AreaClick && activeScreen) activeScreen->game.StrikeBar(param, *activeScreen);
+    XylophoneScreen* host = HostOf<XylophoneScreen>(object);
+    if (event == AreaClick && host) host->game.StrikeBar(param, *host);
     return true;
 }
 
-bool XylophoneScreen::MusicProc(SceneObject* /*object*/, int event, const char* param)
+bool XylophoneScreen::MusicProc(SceneObject* object, int event, const char* param)
 {
-    if (event == AreaClick && activeScreen && param) activeScreen->StartMelody(param);
+    XylophoneScreen* host = HostOf<XylophoneScreen>(object);
+    if (event == AreaClick && host && param) host->StartMelody(param);
     return true;
 }
 

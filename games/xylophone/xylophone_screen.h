@@ -5,8 +5,8 @@
 
 #include "audio/sound.h"
 #include "games/xylophone/xylophone_game.h"
+#include "games/kit/minigame_screen.h"
 #include "scene/active_screen.h"
-#include "shell/screen.h"
 
 class Bitmap;
 class SceneObject;
@@ -15,12 +15,9 @@ class SceneObject;
 // its song cards ("MusicProc"). A song is first played by itself with a hand tapping each
 // bar, then waits for the player note by note. The mallet stands in for the pointer. No
 // levels, no music, no end but Escape.
-class XylophoneScreen : public Screen, private xylophone::XylophoneEvents {
+class XylophoneScreen : public MinigameScreen, private xylophone::XylophoneEvents {
 public:
-    void Begin() override;
-    void Finish() override;
-    void Tick() override;
-    void Draw() override;
+    XylophoneScreen();
 
     const xylophone::XylophoneGame& Game() const { return game; }
     const Sound& NoteSound(int note) const { return notes[note]; }
@@ -33,6 +30,15 @@ public:
     static bool MusicProc(SceneObject* object, int event, const char* param);
 
 private:
+    void BeginGame() override;
+    void FinishGame() override;
+    // One xylophone, no levels: nothing to load or announce.
+    bool HasLevel(int /*number*/) const override { return false; }
+    void LoadLevel(int /*number*/) override {}
+    void AnnounceLevel(int /*number*/) override {}
+    void TickGame() override;
+    void DrawGame() override;
+
     void OnNote(int note) override;
     void StartMelody(const char* name);
 

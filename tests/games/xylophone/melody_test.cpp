@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "games/xylophone/melody.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 
 using namespace xylophone;
