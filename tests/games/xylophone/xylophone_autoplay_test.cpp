@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "audio/sound.h"
+#include "base/exception.h"
 #include "games/autoplay.h"
 #include "games/xylophone/melody.h"
 #include "games/xylophone/xylophone_screen.h"
 #include "scene/active_area.h"
+#include "shell/frame_loop.h"
 
 using namespace xylophone;
 
@@ -181,6 +185,52 @@ TEST_F(XylophoneAutoplayTest, TheBotLearnsEverySong)
     EXPECT_TRUE(heardEveryNote) << "each demonstrated note sounds";
     ASSERT_FALSE(dialogs.empty());
     EXPECT_EQ(dialogs.front(), "xylophone-gameinfo");
+}
+
+// A scene that lacks the bar of a note the song shows: the game goes on without the hand
+// instead of reaching for an area that is not there.
+TEST_F(XylophoneAutoplayTest, ASceneWithoutTheShownBarShowsNoHand)
+{
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(ZAN_GAME_DIR) / "data_demo";
+    fs::remove(folder / "data_demo");
+    fs::create_directories(folder / "data_demo" / "ascreen");
+    fs::create_directory_symlink(built / "bitmaps", folder / "data_demo" / "bitmaps");
+    fs::create_symlink(built / "sounds.vol", folder / "data_demo" / "sounds.vol");
+    fs::create_symlink(built / "tracks.vol", folder / "data_demo" / "tracks.vol");
+    folder.Write("data_demo/music/sol.mel", "#do #sol #do");
+    folder.Write("data_demo/ascreen/xylophone.as",
+                 ":ActiveArea\nstrName: DO\nstrProc: CymbalAreaProc\nstrParam: 1\n"
+                 "Point: 0,200\nPoint: 100,200\nPoint: 100,400\nPoint: 0,400\n:End\n"
+                 ":ActiveArea\nstrName: song\nstrProc: MusicProc\nstrParam: sol\n"
+                 "Point: 0,0\nPoint: 100,0\nPoint: 100,100\nPoint: 0,100\n:End\n");
+    auto owned = std::make_unique<XylophoneScreen>();
+    XylophoneScreen& screen = *owned;
+    int frame = 0;
+    bool solShown = false, handWithoutBar = false;
+    TestWindow().maxFrames = 2000;
+    TestWindow().script = [&](int) {
+        Clock().AdvanceTicks(1);
+        ReleaseButton();
+        ++frame;
+        if (frame == 2) Click(50, 50);
+        const XylophoneGame& game = screen.Game();
+        if (game.targetNote == 4) {
+            solShown = true;
+            handWithoutBar = handWithoutBar || screen.HandArea() != nullptr;
+        }
+        if (game.mode == Mode::Practice) TestWindow().QueueKey(vk::Escape, true);
+    };
+    try {
+        FrameLoop(std::move(owned), true);
+    } catch (const Exception& error) {
+        ADD_FAILURE() << error.Text();
+    } catch (const ExceptionQuit&) {
+        ADD_FAILURE() << "the game did not end";
+    }
+    TestWindow().script = nullptr;
+    EXPECT_TRUE(solShown);
+    EXPECT_FALSE(handWithoutBar);
 }
 
 } // namespace
