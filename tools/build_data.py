@@ -62,9 +62,9 @@ MAX_CAN_FRAMES = 120
 CAN_STRIP_FRAMES = 8
 
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
-# Spoken words for small children: a friendly voice, slower than everyday speech.
 # A sound effect from a score is cut to this many seconds (its tail fades out).
 TUNE_SECONDS = "3.5"
+# Spoken words for small children: a friendly voice, slower than everyday speech.
 SPEECH_VOICE = "en-us+f3"
 SPEECH_SPEED = "115"
 SPEECH_PITCH = "62"
@@ -572,8 +572,12 @@ def make_voice(words, settings, target, where):
     """Words spoken by espeak-ng, brought to the sounds' format, a little warmer and level."""
     voice, speed, pitch = settings
     with tempfile.TemporaryDirectory() as scratch:
+        # From a file, so that words starting with "-" are never taken for options.
+        text = os.path.join(scratch, "words.txt")
+        with open(text, "w", encoding="utf-8") as stream:
+            stream.write(words)
         spoken = os.path.join(scratch, "spoken.wav")
-        run(["espeak-ng", "-v", voice, "-s", speed, "-p", pitch, "-w", spoken, words], where)
+        run(["espeak-ng", "-v", voice, "-s", speed, "-p", pitch, "-w", spoken, "-f", text], where)
         temporary = target + ".tmp.wav"
         run(["sox", spoken, "-r", SAMPLE_RATE, "-c", "2", "-b", "16", "-e", "signed-integer", temporary,
              "silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.05", "0.5%", "reverse",
