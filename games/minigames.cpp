@@ -2,8 +2,10 @@
 
 #include "games/alchemist/alchemist_entry.h"
 #include "games/hats/hats_entry.h"
+#include "games/instruments/instruments_entry.h"
 #include "games/pipe/pipe_entry.h"
 #include "games/train/train_entry.h"
+#include "games/xylophone/xylophone_entry.h"
 
 namespace {
 
@@ -13,6 +15,8 @@ const MinigameEntry* const minigames[] = {
     &hatsEntry,
     &pipeEntry,
     &trainEntry,
+    &instrumentsEntry,
+    &xylophoneEntry,
 };
 
 } // namespace
