@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 #include <string>
+#include <vector>
 
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
@@ -20,8 +24,11 @@ namespace {
 class ScriptingPlatform : public HeadlessPlatform {
 public:
     std::function<void(HeadlessWindow&, int)> script;
+    // Runs when the game opens its window, before the window exists.
+    std::function<void()> onOpenWindow;
     std::unique_ptr<Window> OpenWindow(const WindowOptions& options) override
     {
+        if (onOpenWindow) onOpenWindow();
         auto opened = HeadlessPlatform::OpenWindow(options);
         if (window && script) {
             HeadlessWindow* w = window;
@@ -147,6 +154,38 @@ TEST_F(ProgramRun, ShutDownIsSafeTwiceAndBeforeStartUp)
     ShutDown();
     ShutDown();
     EXPECT_FALSE(display.HasDevice());
+}
+
+TEST_F(ProgramRun, FailuresThatAreNotTheGamesOwnErrorsEndTheSameWay)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        std::string expected;
+    };
+    const std::system_error noThread(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                     "music thread");
+    const std::vector<Case> cases = {
+        { "out of memory", [] { throw std::bad_alloc(); }, std::string("Error: ") + std::bad_alloc().what() },
+        { "a thread that cannot start", [noThread] { throw noThread; }, std::string("Error: ") + noThread.what() },
+        { "a library's own error", [] { throw std::runtime_error("decoder gave up"); }, "Error: decoder gave up" },
+        { "something else altogether", [] { throw 42; }, "Error: Unexpected error" },
+    };
+    for (const Case& c : cases) {
+        for (bool duringStartUp : { true, false }) {
+            platform.messageBoxes.clear();
+            platform.onOpenWindow = duringStartUp ? c.fail : nullptr;
+            // Otherwise in the middle of the first logo, with a screen running.
+            platform.script = [&](HeadlessWindow&, int frame) {
+                if (!duringStartUp && frame == 3) c.fail();
+            };
+            EXPECT_EQ(RunProgram(), 1) << c.name;
+            ASSERT_EQ(platform.messageBoxes.size(), 1u) << c.name;
+            EXPECT_EQ(platform.messageBoxes[0], c.expected) << c.name;
+            EXPECT_FALSE(display.HasDevice()) << "shut down after " << c.name;
+            EXPECT_EQ(bitmapCache.Size(), 0u) << "every picture given back after " << c.name;
+        }
+    }
 }
 
 } // namespace
