@@ -12,9 +12,12 @@
 #include "graphics/display.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/virtual_keys.h"
+#include "shell/fps_counter.h"
+#include "shell/main_window.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 #include "support/picture_files.h"
+#include "support/settings_home.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -186,6 +189,36 @@ TEST_F(ProgramRun, FailuresThatAreNotTheGamesOwnErrorsEndTheSameWay)
             EXPECT_EQ(bitmapCache.Size(), 0u) << "every picture given back after " << c.name;
         }
     }
+}
+
+TEST_F(ProgramRun, StartUpTakesTheWindowTheCounterAndTheDrawingFromTheSettings)
+{
+    struct Case {
+        const char* name;
+        const char* config; // nullptr: no "config.cfg"
+        const char* stored;
+        bool fullScreen, fps, highQuality;
+    };
+    const Case cases[] = {
+        { "first run: full screen, no counter, soft edges", nullptr, nullptr, true, false, true },
+        { "a window and the counter from config.cfg", "(fullscreen 0)\n(showfps 1)\n", nullptr, false, true, true },
+        { "the launcher's \"High quality graphics\" unticked", nullptr,
+          "musicEnabled=1\nhighQualityEnabled=0\nmapPieces=0\n", true, false, false },
+        { "all three", "(showfps 1) (fullscreen 0)", "musicEnabled=0\nhighQualityEnabled=0\nmapPieces=0\n", false, true, false },
+    };
+    for (const Case& c : cases) {
+        SettingsHome home;
+        if (c.stored) home.Write(c.stored);
+        std::filesystem::remove(folder / "config.cfg");
+        if (c.config) folder.Write("config.cfg", c.config);
+        StartUp();
+        EXPECT_EQ(platform.lastOptions.fullScreen, c.fullScreen) << c.name;
+        EXPECT_EQ(showFps, c.fps) << c.name;
+        EXPECT_EQ(display.highQuality, c.highQuality) << c.name;
+        ShutDown();
+        CloseMainWindow();
+    }
+    showFps = false;
 }
 
 } // namespace
