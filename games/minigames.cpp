@@ -1,6 +1,8 @@
 #include "games/minigames.h"
 
 #include "games/alchemist/alchemist_entry.h"
+#include "games/computer/computer_entry.h"
+#include "games/jigsaw/jigsaw_entry.h"
 #include "games/train/train_entry.h"
 
 namespace {
@@ -8,6 +10,8 @@ namespace {
 // A new game adds its entry here, one line; the hub finds it by its key.
 const MinigameEntry* const minigames[] = {
     &alchemistEntry,
+    &computerEntry,
+    &jigsawEntry,
     &trainEntry,
 };
 
