@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "audio/music_player.h"
+#include "audio/sound.h"
 #include "games/autoplay.h"
 #include "games/computer/computer_screen.h"
 #include "platform/virtual_keys.h"
@@ -10,7 +12,31 @@ using namespace computer;
 
 namespace {
 
-class ComputerAutoplayTest : public AutoplayTest {};
+class ComputerAutoplayTest : public AutoplayTest {
+protected:
+    void TearDown() override
+    {
+        DestroyMusicPlayer();
+        StopSound();
+        AutoplayTest::TearDown();
+    }
+
+    // Sound and music over the demo data's volumes; the player runs without its thread, so the
+    // track it would play next is read back exactly.
+    void StartAudio()
+    {
+        platform.hasAudio = true;
+        ASSERT_TRUE(StartSound());
+        CreateMusicPlayer(MusicPlayer::Options { false });
+        ASSERT_NE(CurrentMusicPlayer(), nullptr);
+    }
+
+    static std::string NextTrack()
+    {
+        const std::string entry = CurrentMusicPlayer()->NextTrack();
+        return entry.ends_with(".mp3") ? entry.substr(0, entry.size() - 4) : entry;
+    }
+};
 
 // The bot clicks the middle of the right number where it will be after this tick's drift,
 // waiting a tick while a wrong number floats over that spot (the later number would take the
@@ -51,18 +77,21 @@ TEST_F(ComputerAutoplayTest, TheBotAnswersEveryExerciseOfEveryLevel)
 // Escape ends the quiz at once whatever it is doing: no dialog follows, the hub comes back.
 TEST_F(ComputerAutoplayTest, EscapeEndsTheQuizAtAnyMoment)
 {
+    StartAudio();
     const QuizState moments[] = { QuizState::Choosing, QuizState::Flying, QuizState::Reaction };
     for (const QuizState moment : moments) {
         SCOPED_TRACE("state " + std::to_string(static_cast<int>(moment)));
         dialogs.clear();
         bool escaped = false;
         int framesAfter = 0;
+        std::string trackInGame;
         PlayFromHub<ComputerScreen>('E', 0, [&](ComputerScreen& screen) {
             const Quiz& quiz = screen.Game();
             if (escaped) {
                 ++framesAfter;
                 return 1;
             }
+            trackInGame = NextTrack();
             if (quiz.state == moment) {
                 TestWindow().QueueKey(vk::Escape, true);
                 TestWindow().QueueKey(vk::Escape, false);
@@ -74,6 +103,7 @@ TEST_F(ComputerAutoplayTest, EscapeEndsTheQuizAtAnyMoment)
             return 1;
         });
         EXPECT_TRUE(escaped);
+        EXPECT_EQ(trackInGame, "computer");
         EXPECT_LE(framesAfter, 1) << "the game went on after Escape";
         EXPECT_EQ(Dialogs(), "computer-gameinfo");
         EXPECT_EQ(settings.mapPieces[ComputerScreen::MapPiece], 0);

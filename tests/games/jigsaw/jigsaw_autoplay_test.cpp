@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "audio/music_player.h"
+#include "audio/sound.h"
 #include "games/autoplay.h"
 #include "games/jigsaw/jigsaw_screen.h"
 #include "platform/virtual_keys.h"
@@ -10,7 +12,31 @@ using namespace jigsaw;
 
 namespace {
 
-class JigsawAutoplayTest : public AutoplayTest {};
+class JigsawAutoplayTest : public AutoplayTest {
+protected:
+    void TearDown() override
+    {
+        DestroyMusicPlayer();
+        StopSound();
+        AutoplayTest::TearDown();
+    }
+
+    // Sound and music over the demo data's volumes; the player runs without its thread, so the
+    // track it would play next is read back exactly.
+    void StartAudio()
+    {
+        platform.hasAudio = true;
+        ASSERT_TRUE(StartSound());
+        CreateMusicPlayer(MusicPlayer::Options { false });
+        ASSERT_NE(CurrentMusicPlayer(), nullptr);
+    }
+
+    static std::string NextTrack()
+    {
+        const std::string entry = CurrentMusicPlayer()->NextTrack();
+        return entry.ends_with(".mp3") ? entry.substr(0, entry.size() - 4) : entry;
+    }
+};
 
 // At each difficulty the bot carries the waiting piece from the tray to its own cell until the
 // picture is complete, then clicks to go on. Once, at the start, it clicks the little picture
@@ -71,11 +97,13 @@ TEST_F(JigsawAutoplayTest, TheBotCompletesEveryPictureAtEveryDifficulty)
 // Escape ends the jigsaw at once, with a piece in hand or with the picture complete.
 TEST_F(JigsawAutoplayTest, EscapeEndsTheGameAtAnyMoment)
 {
+    StartAudio();
     for (const bool whenComplete : { false, true }) {
         SCOPED_TRACE(whenComplete ? "complete" : "dragging");
         dialogs.clear();
         bool escaped = false;
         int framesAfter = 0;
+        std::string trackInGame;
         PlayFromHub<JigsawScreen>('C', 1, [&](JigsawScreen& screen) {
             const Puzzle& puzzle = screen.Game();
             const Layout& layout = puzzle.layout;
@@ -83,6 +111,7 @@ TEST_F(JigsawAutoplayTest, EscapeEndsTheGameAtAnyMoment)
                 ++framesAfter;
                 return 1;
             }
+            trackInGame = NextTrack();
             const bool moment = whenComplete ? puzzle.complete : puzzle.draggedPiece >= 0;
             if (moment) {
                 TestWindow().QueueKey(vk::Escape, true);
@@ -97,6 +126,7 @@ TEST_F(JigsawAutoplayTest, EscapeEndsTheGameAtAnyMoment)
             return 1;
         });
         EXPECT_TRUE(escaped);
+        EXPECT_EQ(trackInGame, "jigsaw");
         EXPECT_LE(framesAfter, 1) << "the game went on after Escape";
         EXPECT_EQ(Dialogs(), "jigsaw-gameinfo difficulty");
     }
