@@ -1,7 +1,9 @@
 #include "games/minigames.h"
 
 #include "games/alchemist/alchemist_entry.h"
+#include "games/computer/computer_entry.h"
 #include "games/instruments/instruments_entry.h"
+#include "games/jigsaw/jigsaw_entry.h"
 #include "games/train/train_entry.h"
 #include "games/xylophone/xylophone_entry.h"
 
@@ -10,9 +12,11 @@ namespace {
 // A new game adds its entry here, one line; the hub finds it by its key.
 const MinigameEntry* const minigames[] = {
     &alchemistEntry,
-    &trainEntry,
     &instrumentsEntry,
     &xylophoneEntry,
+    &jigsawEntry,
+    &computerEntry,
+    &trainEntry,
 };
 
 } // namespace
