@@ -1,7 +1,9 @@
 #include "flow/minigame_table.h"
 
 #include "games/alchemist/alchemist_screen.h"
+#include "games/domino/domino_screen.h"
 #include "games/train/train_screen.h"
+#include "games/twins/twins_screen.h"
 
 namespace {
 
@@ -12,11 +14,11 @@ const MinigameEntry minigames[] = {
     { '1', "comets-gameinfo",      true,  false, "_night", nullptr },
     { '2', "sky-gameinfo",         false, true,  "_night", nullptr },
     { '3', "cook-gameinfo",        true,  false, "birds",  nullptr },
-    { '4', "domino-gameinfo",      false, true,  "birds",  nullptr },
+    { '4', "domino-gameinfo",      false, true,  "birds",  CreateDominoScreen },
     { '5', "fireman-gameinfo",     true,  true,  "birds",  nullptr },
     { '6', "mower-gameinfo",       true,  false, "birds",  nullptr },
     { '7', "hats-gameinfo",        false, false, "birds",  nullptr },
-    { '8', "twins-gameinfo",       false, true,  "birds",  nullptr },
+    { '8', "twins-gameinfo",       false, true,  "birds",  CreateTwinsScreen },
     { '9', "instruments-gameinfo", false, true,  "birds",  nullptr },
     { 'A', "xylophone-gameinfo",   false, true,  "birds",  nullptr },
     { 'B', "painting-gameinfo",    false, true,  "birds",  nullptr },
