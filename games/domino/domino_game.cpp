@@ -4,57 +4,48 @@
 
 namespace domino {
 
-namespace {
-
-enum Side { FromAbove, FromBelow, FromLeft, FromRight };
-
-// Whether a piece type lets the road in through the side it is entered from.
 bool Accepts(int type, Side side)
 {
     switch (side) {
-    case FromAbove: return type == 2 || type == 3 || type == 5;
-    case FromRight: return type == 0 || type == 2 || type == 4;
-    case FromLeft: return type == 1 || type == 3 || type == 4;
-    case FromBelow: return type == 0 || type == 1 || type == 5;
+    case Side::Above: return type == 2 || type == 3 || type == 5;
+    case Side::Right: return type == 0 || type == 2 || type == 4;
+    case Side::Left: return type == 1 || type == 3 || type == 4;
+    case Side::Below: return type == 0 || type == 1 || type == 5;
     }
     return false;
 }
 
-// Where the road leaves a piece entered at (column, row) from `side`: the cell it reaches next
-// and the side it enters that cell from, and the piece's cell it leaves by.
-void Leave(int type, Side side, int& column, int& row, Side& next, int& lastColumn, int& lastRow)
+void Pass(int type, Side& side, int& column, int& row, int& lastColumn, int& lastRow)
 {
     lastColumn = column;
     lastRow = row;
     switch (type) {
     case 0:
-        if (side == FromBelow) ++column, next = FromLeft;
-        else ++row, next = FromAbove;
+        if (side == Side::Below) ++column, side = Side::Left;
+        else ++row, side = Side::Above;
         break;
     case 1:
-        if (side == FromBelow) --column, next = FromRight;
-        else ++row, next = FromAbove;
+        if (side == Side::Below) --column, side = Side::Right;
+        else ++row, side = Side::Above;
         break;
     case 2:
-        if (side == FromAbove) ++column, next = FromLeft;
-        else --row, next = FromBelow;
+        if (side == Side::Above) ++column, side = Side::Left;
+        else --row, side = Side::Below;
         break;
     case 3:
-        if (side == FromAbove) --column, next = FromRight;
-        else --row, next = FromBelow;
+        if (side == Side::Above) --column, side = Side::Right;
+        else --row, side = Side::Below;
         break;
     case 4:
-        if (side == FromRight) lastColumn = column - 1, column -= 2, next = FromRight;
-        else lastColumn = column + 1, column += 2, next = FromLeft;
+        if (side == Side::Right) lastColumn = column - 1, column -= 2, side = Side::Right;
+        else lastColumn = column + 1, column += 2, side = Side::Left;
         break;
     default:
-        if (side == FromBelow) lastRow = row - 1, row -= 2, next = FromBelow;
-        else lastRow = row + 1, row += 2, next = FromAbove;
+        if (side == Side::Below) lastRow = row - 1, row -= 2, side = Side::Below;
+        else lastRow = row + 1, row += 2, side = Side::Above;
         break;
     }
 }
-
-} // namespace
 
 Road FollowRoad(const DominoLevel& level)
 {
@@ -62,22 +53,20 @@ Road FollowRoad(const DominoLevel& level)
     int column = TrayColumns;
     while (column < Columns) {
         const int piece = level.At(column, 0);
-        if (piece >= 0 && piece < MaxPieces && Accepts(level.pieces[piece].type, FromAbove)) break;
+        if (piece >= 0 && piece < MaxPieces && Accepts(level.pieces[piece].type, Side::Above)) break;
         ++column;
     }
     if (column == Columns) return road;
 
     int row = 0;
-    Side side = FromAbove;
+    Side side = Side::Above;
     // Every piece joins two sides, so a road never comes back to a cell; the bound only
     // guards against a grid that breaks that.
     for (int step = 0; step <= Columns * Rows; ++step) {
         const int piece = level.At(column, row);
         const int type = level.pieces[piece].type;
         int lastColumn = 0, lastRow = 0;
-        Side next = side;
-        Leave(type, side, column, row, next, lastColumn, lastRow);
-        side = next;
+        Pass(type, side, column, row, lastColumn, lastRow);
         if (row >= Rows) {
             road.complete = true;
             return road;

@@ -38,6 +38,17 @@ struct Road {
     int endRow = -1;
 };
 
+// The side of a cell a road enters it from.
+enum class Side { Above, Below, Left, Right };
+
+// Whether a piece type has road on the side it is entered from.
+bool Accepts(int type, Side side);
+
+// Takes the road through a piece of `type` entered at (column, row) from `side`: moves
+// (column, row) to the cell the road reaches next and `side` to the side it enters that cell
+// from; (lastColumn, lastRow) is the piece's cell the road leaves by.
+void Pass(int type, Side& side, int& column, int& row, int& lastColumn, int& lastRow);
+
 // Follows the road from the first site column whose top cell holds a piece open to the top.
 Road FollowRoad(const DominoLevel& level);
 
