@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "games/autoplay.h"
 #include "games/domino/domino_screen.h"
+#include "graphics/bitmap.h"
 #include "shell/exception.h"
 #include "shell/frame_loop.h"
 
@@ -110,7 +112,17 @@ TEST_F(DominoAutoplayTest, TheBotWinsEveryLevel)
         }
         if (game.state != DominoGame::Playing) return;
         if (screen.Level() != lastLevel || (plan.empty() && game.dragged < 0)) {
-            if (screen.Level() != lastLevel) lastLevel = screen.Level(), ++levelsSeen;
+            if (screen.Level() != lastLevel) {
+                lastLevel = screen.Level(), ++levelsSeen;
+                // The level before gave its background back: only this look-up holds it now.
+                if (lastLevel > 1) {
+                    char name[32];
+                    std::snprintf(name, sizeof name, "Domino\\bkg%02d", lastLevel - 1);
+                    Bitmap* before = bitmapCache.Acquire(name);
+                    EXPECT_EQ(bitmapCache.References(before), 1) << name;
+                    bitmapCache.Release(before);
+                }
+            }
             RoadSearch search(game.level);
             if (!search.Solve()) {
                 failure = "no road found on level " + std::to_string(lastLevel);
