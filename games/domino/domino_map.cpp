@@ -1,10 +1,8 @@
 #include "games/domino/domino_map.h"
 
-#include <cstdio>
-
+#include "base/exception.h"
+#include "games/kit/level_files.h"
 #include "resources/parser.h"
-#include "resources/resource_path.h"
-#include "shell/exception.h"
 
 namespace domino {
 
@@ -127,25 +125,17 @@ DominoLevel ReadDominoLevel(Parser& parser, const std::string& path)
     return level;
 }
 
-std::string DominoLevelPath(int level)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, "bitmaps\\domino\\map%02d", level);
-    return ResolveResource(ResourceKind::TextScript, name);
-}
+const LevelFiles DominoLevels(ResourceKind::TextScript, "bitmaps\\domino\\map%02d");
 
-bool DominoLevelExists(int level)
-{
-    Parser parser;
-    return parser.Open(DominoLevelPath(level));
-}
+std::string DominoLevelPath(int level) { return DominoLevels.Path(level); }
+
+bool DominoLevelExists(int level) { return DominoLevels.Exists(level); }
 
 DominoLevel LoadDominoLevel(int level)
 {
-    const std::string path = DominoLevelPath(level);
     Parser parser;
-    if (!parser.Open(path)) throw Exception("Cannot read script file: %s", path.c_str());
-    return ReadDominoLevel(parser, path);
+    DominoLevels.Open(level, parser);
+    return ReadDominoLevel(parser, DominoLevels.Path(level));
 }
 
 } // namespace domino

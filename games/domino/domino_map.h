@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/level_files.h"
+
 class Parser;
 
 // A domino level: a grid of 40-pixel cells, the tray of road pieces on the left (columns 0 to
@@ -69,7 +71,9 @@ bool OnGrid(int column, int row);
 // onto a piece. A "blocked" off the grid is ignored, and a tray piece that finds no free place
 // is left out.
 DominoLevel ReadDominoLevel(Parser& parser, const std::string& path);
-// The file "bitmaps\domino\map%02d" of level n, resolved.
+// The level files "bitmaps\domino\map%02d", numbered from 1.
+extern const LevelFiles DominoLevels;
+// The file of level n, resolved.
 std::string DominoLevelPath(int level);
 bool DominoLevelExists(int level);
 // Throws "Cannot read script file: <path>" when the file cannot be read.

@@ -5,10 +5,8 @@
 #include <utility>
 
 #include "audio/music_player.h"
+#include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
-#include "shell/game_cursor.h"
-#include "shell/game_timer.h"
-#include "platform/virtual_keys.h"
 #include "shell/input.h"
 
 using namespace domino;
@@ -16,11 +14,17 @@ using namespace domino;
 namespace {
 
 constexpr int MusicVolume = 85;
-constexpr int EndMusicVolume = 100;
 
 } // namespace
 
-void DominoScreen::Begin()
+// A puzzle: no pause. The first tick runs in Begin, so a level whose file lays the whole road
+// is done before the first frame.
+DominoScreen::DominoScreen()
+    : MinigameScreen(MinigameRules { .mapPiece = MapPiece, .pausable = false, .tickAfterBegin = true }, 0)
+{
+}
+
+void DominoScreen::BeginGame()
 {
     shadow = bitmapCache.Acquire("domino\\shadow");
     roadEnd = bitmapCache.Acquire("domino\\RoadEnd");
@@ -28,19 +32,17 @@ void DominoScreen::Begin()
     pickUpSound.Load("click2");
     dropSound.Load("click1");
     completeSound.Load("complete");
-    banner.emplace();
-    LoadLevel(1);
     PlayMusic("engineer", true, MusicVolume);
-    // A level whose road the file lays complete is done before the first frame.
-    Tick();
 }
 
-void DominoScreen::Finish()
+void DominoScreen::FinishGame()
 {
     ClearLevel();
     bitmapCache.Release(std::exchange(shadow, nullptr));
     bitmapCache.Release(std::exchange(roadEnd, nullptr));
 }
+
+bool DominoScreen::HasLevel(int number) const { return DominoLevelExists(number); }
 
 void DominoScreen::ClearLevel()
 {
@@ -51,9 +53,7 @@ void DominoScreen::ClearLevel()
 
 void DominoScreen::LoadLevel(int number)
 {
-    ShowLoading();
     ClearLevel();
-    level = number;
     DominoLevel data = LoadDominoLevel(number);
     char name[64];
     for (size_t i = 0; i < data.pieces.size(); ++i) {
@@ -62,29 +62,12 @@ void DominoScreen::LoadLevel(int number)
     }
     background = bitmapCache.Acquire(("Domino\\" + data.background).c_str());
     game.Start(std::move(data));
-    banner->ShowLevel(number);
-    gameTimer.Reset();
 }
 
-void DominoScreen::Tick()
+void DominoScreen::TickGame()
 {
-    if (KeyPressed(vk::Escape)) {
-        PlayMusic("birds", true, EndMusicVolume);
-        running = 0;
-        result = 0;
-        return;
-    }
     const DominoInput input { mouseState.x, mouseState.y, mouseState.leftPressed, mouseState.rightPressed };
-    if (game.Tick(input, *this) == DominoOutcome::LevelEnds) {
-        LevelEnds();
-        return;
-    }
-    banner->Tick();
-}
-
-void DominoScreen::LevelEnds()
-{
-    FollowLevelFlow(flow.Won(DominoLevelExists(level + 1)), *this, level, [this](int number) { LoadLevel(number); });
+    if (game.Tick(input, *this) == DominoOutcome::LevelEnds) LevelWon();
 }
 
 void DominoScreen::OnPickUp(int /*piece*/) { pickUpSound.Play(1.0, 0.0, 0); }
@@ -95,13 +78,13 @@ void DominoScreen::OnDropOnSite(int /*piece*/) { dropSound.Play(1.0, 0.0, 0); }
 
 void DominoScreen::OnComplete()
 {
-    banner->ShowDone();
+    Banner().ShowDone();
     completeSound.Play(1.0, 0.0, 0);
 }
 
-void DominoScreen::OnLeave() { banner->Hide(); }
+void DominoScreen::OnLeave() { Banner().Hide(); }
 
-void DominoScreen::Draw()
+void DominoScreen::DrawGame()
 {
     background->Draw(0, 0, draw::Plain);
     const std::vector<Piece>& pieces = game.level.pieces;
@@ -114,8 +97,6 @@ void DominoScreen::Draw()
     }
     shadow->Draw(TrayColumns * CellSize, 0, draw::Keyed);
     if (game.dragged >= 0) piecePictures[game.dragged]->DrawCentred(mouseState.x, mouseState.y, draw::Keyed);
-    banner->Draw();
-    DrawGameCursor(CurrentGameCursor());
 }
 
 std::unique_ptr<Screen> CreateDominoScreen(int /*difficulty*/) { return std::make_unique<DominoScreen>(); }

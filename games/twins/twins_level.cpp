@@ -1,10 +1,8 @@
 #include "games/twins/twins_level.h"
 
-#include <cstdio>
-
+#include "base/exception.h"
+#include "games/kit/level_files.h"
 #include "resources/parser.h"
-#include "resources/resource_path.h"
-#include "shell/exception.h"
 
 namespace twins {
 
@@ -71,25 +69,17 @@ TwinsLevel ReadTwinsLevel(Parser& parser, const std::string& path, const TwinsLe
     return level;
 }
 
-std::string TwinsLevelPath(int level)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, "bitmaps\\twins\\level%02d", level);
-    return ResolveResource(ResourceKind::TextScript, name);
-}
+const LevelFiles TwinsLevels(ResourceKind::TextScript, "bitmaps\\twins\\level%02d", "Cannot read card position script file: %s");
 
-bool TwinsLevelExists(int level)
-{
-    Parser parser;
-    return parser.Open(TwinsLevelPath(level));
-}
+std::string TwinsLevelPath(int level) { return TwinsLevels.Path(level); }
+
+bool TwinsLevelExists(int level) { return TwinsLevels.Exists(level); }
 
 TwinsLevel LoadTwinsLevel(int level, const TwinsLevel& previous)
 {
-    const std::string path = TwinsLevelPath(level);
     Parser parser;
-    if (!parser.Open(path)) throw Exception("Cannot read card position script file: %s", path.c_str());
-    return ReadTwinsLevel(parser, path, previous);
+    TwinsLevels.Open(level, parser);
+    return ReadTwinsLevel(parser, TwinsLevels.Path(level), previous);
 }
 
 } // namespace twins

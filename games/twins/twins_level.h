@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "games/kit/level_files.h"
+
 class Parser;
 
 // A twins level: the card layout and where each picture's face lies in the faces bitmap.
@@ -48,7 +50,9 @@ struct TwinsLevel {
 // an odd number of cards (one could never be matched) or more than 64, more than 64 "pos",
 // no "cards" or "lid".
 TwinsLevel ReadTwinsLevel(Parser& parser, const std::string& path, const TwinsLevel& previous);
-// The file "bitmaps\twins\level%02d" of level n, resolved.
+// The level files "bitmaps\twins\level%02d", numbered from 1.
+extern const LevelFiles TwinsLevels;
+// The file of level n, resolved.
 std::string TwinsLevelPath(int level);
 bool TwinsLevelExists(int level);
 // Throws "Cannot read card position script file: <path>" when the file cannot be read.

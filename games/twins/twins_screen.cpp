@@ -5,11 +5,9 @@
 #include <utility>
 
 #include "audio/music_player.h"
+#include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/rect.h"
-#include "platform/virtual_keys.h"
-#include "shell/game_cursor.h"
-#include "shell/game_timer.h"
 #include "shell/input.h"
 
 using namespace twins;
@@ -17,27 +15,29 @@ using namespace twins;
 namespace {
 
 constexpr int MusicVolume = 75;
-constexpr int EndMusicVolume = 100;
 
 } // namespace
 
-void TwinsScreen::Begin()
+// A puzzle: no pause.
+TwinsScreen::TwinsScreen() : MinigameScreen(MinigameRules { .mapPiece = MapPiece, .pausable = false }, 0) {}
+
+void TwinsScreen::BeginGame()
 {
     background = bitmapCache.Acquire("twins\\bkg");
     cardSound.Load("twins\\card");
     goodSound.Load("good");
     wrongSound.Load("wrong");
     font.Load("std_font");
-    banner.emplace();
-    LoadLevel(1);
     PlayMusic("twins", true, MusicVolume);
 }
 
-void TwinsScreen::Finish()
+void TwinsScreen::FinishGame()
 {
     ReleaseCards();
     bitmapCache.Release(std::exchange(background, nullptr));
 }
+
+bool TwinsScreen::HasLevel(int number) const { return TwinsLevelExists(number); }
 
 void TwinsScreen::ReleaseCards()
 {
@@ -47,36 +47,17 @@ void TwinsScreen::ReleaseCards()
 
 void TwinsScreen::LoadLevel(int number)
 {
-    ShowLoading();
     ReleaseCards();
-    level = number;
     layout = LoadTwinsLevel(number, layout);
     faces = bitmapCache.Acquire(("twins\\" + layout.cards).c_str());
     lid = bitmapCache.Acquire(("twins\\" + layout.lid).c_str());
     game.Start(layout);
-    banner->ShowLevel(number);
-    gameTimer.Reset();
 }
 
-void TwinsScreen::Tick()
+void TwinsScreen::TickGame()
 {
-    if (KeyPressed(vk::Escape)) {
-        PlayMusic("birds", true, EndMusicVolume);
-        running = 0;
-        result = 0;
-        return;
-    }
     const TwinsInput input { mouseState.x, mouseState.y, mouseState.leftPressed };
-    switch (game.Tick(input, *this)) {
-    case TwinsOutcome::LevelEnds: LevelEnds(); return;
-    case TwinsOutcome::ShowingWrongPair: return;
-    case TwinsOutcome::Playing: banner->Tick(); return;
-    }
-}
-
-void TwinsScreen::LevelEnds()
-{
-    FollowLevelFlow(flow.Won(TwinsLevelExists(level + 1)), *this, level, [this](int number) { LoadLevel(number); });
+    if (game.Tick(input, *this) == TwinsOutcome::LevelEnds) LevelWon();
 }
 
 void TwinsScreen::OnTurn(int /*column*/, int /*row*/) { cardSound.Play(1.0, 0.0, 0); }
@@ -85,11 +66,11 @@ void TwinsScreen::OnPair() { goodSound.Play(1.0, 0.0, 0); }
 
 void TwinsScreen::OnWrongPair() { wrongSound.Play(1.0, 0.0, 0); }
 
-void TwinsScreen::OnComplete(int seconds) { banner->ShowTime(seconds); }
+void TwinsScreen::OnComplete(int seconds) { Banner().ShowTime(seconds); }
 
-void TwinsScreen::OnLeave() { banner->Hide(); }
+void TwinsScreen::OnLeave() { Banner().Hide(); }
 
-void TwinsScreen::Draw()
+void TwinsScreen::DrawGame()
 {
     background->Draw(0, 0, draw::Plain);
     const TwinsLevel& shown = game.Level();
@@ -111,8 +92,6 @@ void TwinsScreen::Draw()
     char seconds[16];
     std::snprintf(seconds, sizeof seconds, "%d", game.Seconds());
     font.DrawText(0, 0, seconds);
-    banner->Draw();
-    DrawGameCursor(CurrentGameCursor());
 }
 
 std::unique_ptr<Screen> CreateTwinsScreen(int /*difficulty*/) { return std::make_unique<TwinsScreen>(); }

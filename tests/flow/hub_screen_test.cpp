@@ -2,12 +2,18 @@
 
 #include "flow/dialog_screen.h"
 #include "flow/hub_screen.h"
+#include "flow/minigame_table.h"
 #include "flow/outro_screen.h"
 #include "flow_fixture.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/frame_loop.h"
 
 namespace {
+
+// Two games without screens: the hub shows their dialogs and comes back.
+const MinigameEntry cometsEntry { '1', "comets", "comets-gameinfo", true, false, "_night", nullptr, 1, {}, {} };
+const MinigameEntry dominoEntry { '4', "domino", "domino-gameinfo", false, true, "birds", nullptr, 4, {}, {} };
+const MinigameEntry* const testGames[] = { &cometsEntry, &dominoEntry };
 
 // The hub's world in miniature. The start scene's areas, each 100 pixels square:
 //   (0,0) the alchemist's scene       (200,0) game 1 (asks the difficulty)   (400,0) game 4
@@ -19,6 +25,7 @@ protected:
     {
         FlowTest::SetUp();
         ResetProfessionMovies();
+        SetMinigameTable(testGames);
         WriteScreenPicture("start", { 200, 0, 0 });
         WriteScreenPicture("lab", { 0, 200, 0 });
         WriteScreenPicture("book", { 0, 0, 200 });
@@ -30,13 +37,13 @@ protected:
         WriteScreenPicture("black", { 0, 0, 0 });
         WriteMovie("mov-alchemist", { 250, 250, 250 });
         WriteScene("a_start", "bmpBackground: start\n" + Area("lab", "AdvProc", "a_alchemist2", 0, 0) +
-                                  Area("game1", "AdvProc", "!1", 200, 0) + Area("game7", "AdvProc", "!7", 400, 0) +
+                                  Area("game1", "AdvProc", "!1", 200, 0) + Area("game4", "AdvProc", "!4", 400, 0) +
                                   Area("end", "AdvProc", "#", 0, 200) + Area("award", "AdvProc", "@5", 200, 200) +
                                   Area("demo", "AdvProc", "!X", 400, 200) + Area("none", "AdvProc", "!Z", 0, 400));
         WriteScene("a_alchemist2", "bmpBackground: lab\n" + Area("return", "AdvProc", "a_start", 0, 0));
         WriteScene("a_book", "bmpBackground: book\n" + Area("end", "AdvProc", "#", 0, 200));
         WriteScene("a_exit01", "bmpBackground: exit\n" + Area("end", "AdvProc", "#", 0, 200));
-        for (const char* dialog : { "comets-gameinfo", "hats-gameinfo" }) {
+        for (const char* dialog : { "comets-gameinfo", "domino-gameinfo" }) {
             WriteScene(dialog, "bmpBackground: info\n" + Area("ok", "DialogScreenHandler", "1", 0, 0));
         }
         WriteScene("difficulty", "bmpBackground: level\n" + Area("hard", "DialogScreenHandler", "3", 0, 0));
@@ -101,7 +108,7 @@ TEST_F(HubTest, MinigamesShowTheirDialogsAndComeBackWithTheirMusic)
     const Case cases[] = {
         { "game 1 asks the difficulty", { { "start", 210, 10 }, { "info", 10, 10 }, { "level", 10, 10 }, { "start", 10, 210 } },
           "start info level start", "_night" },
-        { "game 7 asks none", { { "start", 410, 10 }, { "info", 10, 10 }, { "start", 10, 210 } }, "start info start", "birds" },
+        { "game 4 asks none", { { "start", 410, 10 }, { "info", 10, 10 }, { "start", 10, 210 } }, "start info start", "birds" },
         { "the demo picture leaves the music alone", { { "start", 410, 210 }, { "a_demo", 5, 5 }, { "start", 10, 210 } },
           "start a_demo start", "_motyw1" },
         { "a key without a game only clears the command", { { "start", 10, 410 }, { "start", 10, 210 } }, "start", "_motyw1" },

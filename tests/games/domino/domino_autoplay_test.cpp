@@ -7,8 +7,6 @@
 #include "games/autoplay.h"
 #include "games/domino/domino_screen.h"
 #include "graphics/bitmap.h"
-#include "shell/exception.h"
-#include "shell/frame_loop.h"
 
 using namespace domino;
 
@@ -93,44 +91,36 @@ class DominoAutoplayTest : public AutoplayTest {};
 TEST_F(DominoAutoplayTest, TheBotWinsEveryLevel)
 {
     constexpr int TicksPerFrame = 2;
-    auto owned = std::make_unique<DominoScreen>();
-    DominoScreen& screen = *owned;
-    WatchDialogs(screen.Flow());
-
     int levelsSeen = 0, lastLevel = 0;
     std::vector<Placement> plan;
-    std::vector<bool> used;
-    std::string failure;
-    TestWindow().maxFrames = 20000;
-    TestWindow().script = [&](int) {
-        Clock().AdvanceTicks(TicksPerFrame);
-        if (ReleaseButton() || AnswerDialog()) return;
+    PlayFromHub<DominoScreen>('4', 0, [&](DominoScreen& screen) {
         const DominoGame& game = screen.Game();
         if (game.state == DominoGame::RoadDone) {
             Click(320, 240);
-            return;
+            return TicksPerFrame;
         }
-        if (game.state != DominoGame::Playing) return;
-        if (screen.Level() != lastLevel || (plan.empty() && game.dragged < 0)) {
-            if (screen.Level() != lastLevel) {
-                lastLevel = screen.Level(), ++levelsSeen;
-                // The level before gave its background back: only this look-up holds it now.
-                if (lastLevel > 1) {
-                    char name[32];
-                    std::snprintf(name, sizeof name, "Domino\\bkg%02d", lastLevel - 1);
-                    Bitmap* before = bitmapCache.Acquire(name);
-                    EXPECT_EQ(bitmapCache.References(before), 1) << name;
-                    bitmapCache.Release(before);
-                }
+        if (game.state != DominoGame::Playing) return TicksPerFrame;
+        if (screen.Level() != lastLevel) {
+            lastLevel = screen.Level(), ++levelsSeen;
+            plan.clear();
+            // The level before gave its background back: only this look-up holds it now.
+            if (lastLevel > 1) {
+                char name[32];
+                std::snprintf(name, sizeof name, "Domino\\bkg%02d", lastLevel - 1);
+                Bitmap* before = bitmapCache.Acquire(name);
+                EXPECT_EQ(bitmapCache.References(before), 1) << name;
+                bitmapCache.Release(before);
             }
+        }
+        stuckNote = "level " + std::to_string(lastLevel);
+        if (plan.empty() && game.dragged < 0) {
             RoadSearch search(game.level);
             if (!search.Solve()) {
-                failure = "no road found on level " + std::to_string(lastLevel);
-                TestWindow().maxFrames = 0;
-                return;
+                stuckNote += ": no road found";
+                return TicksPerFrame;
             }
             plan = search.placements;
-            if (plan.empty()) return;
+            if (plan.empty()) return TicksPerFrame;
         }
         if (const Piece* dragged = game.DraggedPiece()) {
             const Placement target = plan.front();
@@ -138,27 +128,19 @@ TEST_F(DominoAutoplayTest, TheBotWinsEveryLevel)
             const int x = target.column * CellSize + (dragged->Size() == 2 && !dragged->Vertical() ? CellSize : CellSize / 2);
             const int y = target.row * CellSize + (dragged->Vertical() ? CellSize : CellSize / 2);
             Click(x, y);
-            return;
+            return TicksPerFrame;
         }
         for (const Piece& piece : game.level.pieces) {
             if (piece.state != InTray || piece.type != plan.front().type) continue;
             Click(piece.column * CellSize + CellSize / 2, piece.row * CellSize + CellSize / 2);
-            return;
+            return TicksPerFrame;
         }
-        failure = "no tray piece of type " + std::to_string(plan.front().type);
-        TestWindow().maxFrames = 0;
-    };
-    try {
-        FrameLoop(std::move(owned), true);
-    } catch (const Exception& error) {
-        TestWindow().script = nullptr;
-        FAIL() << error.Text();
-    } catch (const ExceptionQuit&) {
-        TestWindow().script = nullptr;
-        FAIL() << "stuck on level " << lastLevel << (failure.empty() ? "" : ": " + failure) << "; dialogs: " << Dialogs();
-    }
-    TestWindow().script = nullptr;
+        stuckNote += ": no tray piece of type " + std::to_string(plan.front().type);
+        return TicksPerFrame;
+    });
     EXPECT_EQ(levelsSeen, 6);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.front(), "domino-gameinfo");
     EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
     EXPECT_EQ(settings.mapPieces[DominoScreen::MapPiece], 1);
 }

@@ -7,7 +7,7 @@
 #include "games/autoplay.h"
 #include "games/twins/twins_screen.h"
 #include "platform/virtual_keys.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/frame_loop.h"
 
 using namespace twins;
@@ -24,23 +24,17 @@ class TwinsAutoplayTest : public AutoplayTest {};
 TEST_F(TwinsAutoplayTest, TheBotWinsEveryLevel)
 {
     constexpr int TicksPerFrame = 2;
-    auto owned = std::make_unique<TwinsScreen>();
-    TwinsScreen& screen = *owned;
-    WatchDialogs(screen.Flow());
-
     int levelsSeen = 0, lastLevel = 0, turns = 0;
     std::map<Cell, int> seen;
-    TestWindow().maxFrames = 20000;
-    TestWindow().script = [&](int) {
-        Clock().AdvanceTicks(TicksPerFrame);
-        if (ReleaseButton() || AnswerDialog()) return;
+    PlayFromHub<TwinsScreen>('8', 0, [&](TwinsScreen& screen) {
         const TwinsGame& game = screen.Game();
         if (screen.Level() != lastLevel) lastLevel = screen.Level(), ++levelsSeen, seen.clear();
+        stuckNote = "level " + std::to_string(lastLevel);
         if (game.Complete()) {
             Click(320, 470);
-            return;
+            return TicksPerFrame;
         }
-        if (game.MismatchTimer() > 0) return;
+        if (game.MismatchTimer() > 0) return TicksPerFrame;
         const TwinsLevel& level = game.Level();
         std::vector<Cell> covered;
         for (int column = 0; column < level.mapWidth; ++column) {
@@ -55,6 +49,7 @@ TEST_F(TwinsAutoplayTest, TheBotWinsEveryLevel)
             game.CellCorner(cell.first, cell.second, x, y);
             Click(x + level.cardWidth / 2, y + level.cardHeight / 2);
             ++turns;
+            return TicksPerFrame;
         };
         auto known = [&](Cell cell) { return seen.count(cell) != 0; };
         auto twinOf = [&](int picture, Cell except) {
@@ -74,20 +69,13 @@ TEST_F(TwinsAutoplayTest, TheBotWinsEveryLevel)
         for (const Cell& cell : covered) {
             if (!known(cell)) return turn(cell);
         }
-        if (!covered.empty()) turn(covered.front());
-    };
-    try {
-        FrameLoop(std::move(owned), true);
-    } catch (const Exception& error) {
-        TestWindow().script = nullptr;
-        FAIL() << error.Text();
-    } catch (const ExceptionQuit&) {
-        TestWindow().script = nullptr;
-        FAIL() << "stuck on level " << lastLevel << "; dialogs: " << Dialogs();
-    }
-    TestWindow().script = nullptr;
+        if (!covered.empty()) return turn(covered.front());
+        return TicksPerFrame;
+    });
     EXPECT_EQ(levelsSeen, 6);
     EXPECT_GT(turns, 0);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.front(), "twins-gameinfo");
     EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
     EXPECT_EQ(settings.mapPieces[TwinsScreen::MapPiece], 1);
 }
