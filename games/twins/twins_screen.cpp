@@ -57,7 +57,12 @@ void TwinsScreen::LoadLevel(int number)
 void TwinsScreen::TickGame()
 {
     const TwinsInput input { mouseState.x, mouseState.y, mouseState.leftPressed };
-    if (game.Tick(input, *this) == TwinsOutcome::LevelEnds) LevelWon();
+    switch (game.Tick(input, *this)) {
+    case TwinsOutcome::LevelEnds: LevelWon(); return;
+    // While a wrong pair shows, the game stands still, the banner too.
+    case TwinsOutcome::ShowingWrongPair: HoldBanner(); return;
+    case TwinsOutcome::Playing: return;
+    }
 }
 
 void TwinsScreen::OnTurn(int /*column*/, int /*row*/) { cardSound.Play(1.0, 0.0, 0); }
