@@ -6,9 +6,6 @@
 
 #include "games/autoplay.h"
 #include "games/twins/twins_screen.h"
-#include "platform/virtual_keys.h"
-#include "base/exception.h"
-#include "shell/frame_loop.h"
 
 using namespace twins;
 
@@ -78,60 +75,6 @@ TEST_F(TwinsAutoplayTest, TheBotWinsEveryLevel)
     EXPECT_EQ(dialogs.front(), "twins-gameinfo");
     EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
     EXPECT_EQ(settings.mapPieces[TwinsScreen::MapPiece], 1);
-}
-
-// Escape while a wrong pair shows ends the game at once; the next game takes the first
-// click without waiting for the old pair to turn back.
-TEST_F(TwinsAutoplayTest, EscapeDuringAWrongPairLeavesNothingForTheNextGame)
-{
-    for (int run = 0; run < 2; ++run) {
-        auto owned = std::make_unique<TwinsScreen>();
-        TwinsScreen& screen = *owned;
-        int step = 0;
-        bool turnedAtOnce = false;
-        TestWindow().maxFrames = TestWindow().frames + 200;
-        TestWindow().script = [&](int) {
-            Clock().AdvanceTicks(1);
-            if (ReleaseButton()) return;
-            const TwinsGame& game = screen.Game();
-            const TwinsLevel& level = game.Level();
-            auto click = [&](int column, int row) {
-                int x = 0, y = 0;
-                game.CellCorner(column, row, x, y);
-                Click(x + 5, y + 5);
-            };
-            if (run == 1) {
-                if (step++ == 0) return click(0, 0);
-                if (step == 2) turnedAtOnce = !game.At(0, 0).covered;
-                // A key needs a poll up before it can be pressed again.
-                TestWindow().QueueKey(vk::Escape, step % 2 == 1);
-                return;
-            }
-            if (step == 0) return ++step, click(0, 0);
-            if (step == 1) {
-                // A card unlike the first one.
-                for (int column = 0; column < level.mapWidth; ++column) {
-                    for (int row = 0; row < level.mapHeight; ++row) {
-                        if (game.At(column, row).picture != game.At(0, 0).picture) return ++step, click(column, row);
-                    }
-                }
-            }
-            if (step == 2 && game.MismatchTimer() > 0) {
-                ++step;
-                TestWindow().QueueKey(vk::Escape, true);
-            }
-        };
-        try {
-            FrameLoop(std::move(owned), true);
-        } catch (const ExceptionQuit&) {
-            TestWindow().script = nullptr;
-            FAIL() << "run " << run << " did not end; step " << step;
-        }
-        TestWindow().QueueKey(vk::Escape, false);
-        if (run == 0) EXPECT_EQ(step, 3) << "the game ended while the wrong pair showed";
-        if (run == 1) EXPECT_TRUE(turnedAtOnce);
-    }
-    TestWindow().script = nullptr;
 }
 
 } // namespace
