@@ -118,7 +118,9 @@ DominoLevel ReadDominoLevel(Parser& parser, const std::string& path)
                 level.At(column, row) = BlockedCell;
             }
         } else if (parser.TokenIs("background")) {
-            level.background = parser.NextString();
+            const std::string name = parser.NextString();
+            // An entry without its name leaves its ")" for CloseBranch.
+            if (!parser.TokenIsParenthesis()) level.background = name;
         }
         parser.CloseBranch();
     }

@@ -8,6 +8,13 @@ namespace twins {
 
 namespace {
 
+// A name of an entry; one the file leaves out keeps `name` as it was.
+void ReadName(Parser& parser, std::string& name)
+{
+    const std::string value = parser.NextString();
+    if (!parser.TokenIsParenthesis()) name = value;
+}
+
 // A number of an entry; one the file leaves out (the entry closes first) reads as 0.
 int ReadInt(Parser& parser)
 {
@@ -29,9 +36,9 @@ TwinsLevel ReadTwinsLevel(Parser& parser, const std::string& path, const TwinsLe
     int faces = 0;
     while (parser.OpenBranch()) {
         if (parser.TokenIs("cards")) {
-            level.cards = parser.NextString();
+            ReadName(parser, level.cards);
         } else if (parser.TokenIs("lid")) {
-            level.lid = parser.NextString();
+            ReadName(parser, level.lid);
         } else if (parser.TokenIs("pos")) {
             Check(faces < MaxFaces, "more than 64 face positions", path);
             FacePosition& face = level.faces[faces++];

@@ -101,7 +101,8 @@ TEST(DominoMapTest, TrayPlacesStayInsideTheTray)
 
 TEST(DominoMapTest, MissingValuesReadAsZero)
 {
-    DominoLevel level = Read("(piece) (blocked 7) (background x)");
+    DominoLevel level = Read("(piece) (blocked 7) (background) (background x) (background)");
+    EXPECT_EQ(level.background, "x") << "an entry without a name changes nothing and eats no other entry";
     ASSERT_EQ(level.pieces.size(), 1u);
     EXPECT_EQ(level.pieces[0].type, 0);
     EXPECT_EQ(level.At(7, 0), BlockedCell);

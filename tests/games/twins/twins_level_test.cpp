@@ -98,6 +98,8 @@ TEST(TwinsLevelTest, RefusesLayoutsNoGameCanBePlayedOn)
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.name;
     EXPECT_EQ(ErrorOf(std::string(Layout) + "(map_width 16) (map_height 4)"), "") << "64 cards are fine";
     EXPECT_EQ(ErrorOf("(cards a) (lid b) (card_width 10) (card_height 5) (map_width 2) (map_height 1)"), "") << "gaps may be left out";
+    EXPECT_EQ(ErrorOf("(cards) (lid b) (card_width 10) (card_height 5) (map_width 2) (map_height 1)"),
+              "Bad card script - cards and lid must be given: level01") << "a name left out is no name";
 }
 
 TEST(TwinsLevelTest, MissingLevelFileNamesItsPath)
