@@ -2,8 +2,10 @@
 
 #include "games/alchemist/alchemist_entry.h"
 #include "games/domino/domino_entry.h"
+#include "games/instruments/instruments_entry.h"
 #include "games/train/train_entry.h"
 #include "games/twins/twins_entry.h"
+#include "games/xylophone/xylophone_entry.h"
 
 namespace {
 
@@ -11,6 +13,8 @@ namespace {
 const MinigameEntry* const minigames[] = {
     &alchemistEntry,
     &trainEntry,
+    &instrumentsEntry,
+    &xylophoneEntry,
     &dominoEntry,
     &twinsEntry,
 };
