@@ -2,9 +2,11 @@
 
 #include "games/alchemist/alchemist_entry.h"
 #include "games/computer/computer_entry.h"
+#include "games/domino/domino_entry.h"
 #include "games/instruments/instruments_entry.h"
 #include "games/jigsaw/jigsaw_entry.h"
 #include "games/train/train_entry.h"
+#include "games/twins/twins_entry.h"
 #include "games/xylophone/xylophone_entry.h"
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 // A new game adds its entry here, one line; the hub finds it by its key.
 const MinigameEntry* const minigames[] = {
     &alchemistEntry,
+    &dominoEntry,
+    &twinsEntry,
     &instrumentsEntry,
     &xylophoneEntry,
     &jigsawEntry,
