@@ -1,10 +1,14 @@
 #include "games/minigames.h"
 
 #include "games/alchemist/alchemist_entry.h"
+#include "games/computer/computer_entry.h"
+#include "games/domino/domino_entry.h"
 #include "games/hats/hats_entry.h"
 #include "games/instruments/instruments_entry.h"
+#include "games/jigsaw/jigsaw_entry.h"
 #include "games/pipe/pipe_entry.h"
 #include "games/train/train_entry.h"
+#include "games/twins/twins_entry.h"
 #include "games/xylophone/xylophone_entry.h"
 
 namespace {
@@ -12,11 +16,15 @@ namespace {
 // A new game adds its entry here, one line; the hub finds it by its key.
 const MinigameEntry* const minigames[] = {
     &alchemistEntry,
+    &dominoEntry,
+    &twinsEntry,
+    &instrumentsEntry,
+    &xylophoneEntry,
+    &jigsawEntry,
+    &computerEntry,
     &hatsEntry,
     &pipeEntry,
     &trainEntry,
-    &instrumentsEntry,
-    &xylophoneEntry,
 };
 
 } // namespace
