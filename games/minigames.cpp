@@ -17,13 +17,13 @@ namespace {
 const MinigameEntry* const minigames[] = {
     &alchemistEntry,
     &dominoEntry,
+    &hatsEntry,
     &twinsEntry,
     &instrumentsEntry,
     &xylophoneEntry,
     &jigsawEntry,
-    &computerEntry,
-    &hatsEntry,
     &pipeEntry,
+    &computerEntry,
     &trainEntry,
 };
 
