@@ -1,6 +1,8 @@
 #include "flow/minigame_table.h"
 
 #include "games/alchemist/alchemist_screen.h"
+#include "games/comets/comets_screen.h"
+#include "games/fireman/fireman_screen.h"
 #include "games/train/train_screen.h"
 
 namespace {
@@ -9,11 +11,11 @@ namespace {
 const MinigameEntry minigames[] = {
     // key  information dialog      difficulty  every frame  music      screen
     { '0', "alchemist-gameinfo",   true,  false, "birds",  CreateAlchemistScreen },
-    { '1', "comets-gameinfo",      true,  false, "_night", nullptr },
+    { '1', "comets-gameinfo",      true,  false, "_night", CreateCometsScreen },
     { '2', "sky-gameinfo",         false, true,  "_night", nullptr },
     { '3', "cook-gameinfo",        true,  false, "birds",  nullptr },
     { '4', "domino-gameinfo",      false, true,  "birds",  nullptr },
-    { '5', "fireman-gameinfo",     true,  true,  "birds",  nullptr },
+    { '5', "fireman-gameinfo",     true,  true,  "birds",  CreateFiremanScreen },
     { '6', "mower-gameinfo",       true,  false, "birds",  nullptr },
     { '7', "hats-gameinfo",        false, false, "birds",  nullptr },
     { '8', "twins-gameinfo",       false, true,  "birds",  nullptr },
