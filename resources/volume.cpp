@@ -3,9 +3,9 @@
 #include <cstring>
 #include <zlib.h>
 
-#include "resources/ascii_name.h"
+#include "base/ascii_name.h"
 #include "resources/resource_path.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

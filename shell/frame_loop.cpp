@@ -1,10 +1,11 @@
 #include "shell/frame_loop.h"
 
 #include <new>
+#include <vector>
 
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/fps_counter.h"
 #include "shell/game_cursor.h"
 #include "shell/game_timer.h"
@@ -13,10 +14,17 @@
 
 namespace {
 
-// Finishes a screen once, whichever way its run ends.
+// The screens being run, outermost first: a nested FrameLoop runs the last one.
+std::vector<Screen*> runningScreens;
+
+// Finishes a screen once, whichever way its run ends, and keeps it in the running list
+// from its Begin to its destruction.
 class ScreenRun {
 public:
-    explicit ScreenRun(std::unique_ptr<Screen> owned) : screen(std::move(owned)) {}
+    explicit ScreenRun(std::unique_ptr<Screen> owned) : screen(std::move(owned))
+    {
+        runningScreens.push_back(screen.get());
+    }
     // On the way out of an exception the screen is still finished; an error of its own
     // Finish then must not replace the one already on its way.
     ~ScreenRun()
@@ -37,6 +45,8 @@ public:
     {
         if (!screen) return;
         std::unique_ptr<Screen> ending = std::move(screen);
+        // Off the list before Finish, which may throw; the screen goes either way.
+        if (!runningScreens.empty() && runningScreens.back() == ending.get()) runningScreens.pop_back();
         ending->Finish();
     }
 
@@ -128,3 +138,5 @@ int FrameLoop(std::unique_ptr<Screen> owned, bool drawEveryFrame)
     gameTimer.Reset();
     return result;
 }
+
+Screen* InnermostScreen() { return runningScreens.empty() ? nullptr : runningScreens.back(); }

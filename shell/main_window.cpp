@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/platform.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/game_timer.h"
 #include "shell/input.h"
 

@@ -17,13 +17,16 @@
 
 #include <unistd.h>
 
-#include "resources/ascii_name.h"
+#include "base/ascii_name.h"
+#include "flow/minigame_table.h"
+#include "games/minigames.h"
+#include "graphics/picture_set.h"
 #include "resources/parser.h"
 #include "resources/resource_path.h"
 #include "resources/tga.h"
 #include "resources/volume.h"
 #include "scene/can_animation.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "tools/lib/media_check.h"
 
 namespace fs = std::filesystem;
@@ -36,30 +39,12 @@ constexpr int ScreenHeight = 480;
 constexpr int MaxSceneSounds = 10;
 
 // What the game asks for by name in its own code.
+// What the game's own screens ask for by name; each minigame declares its own names in its
+// entry (games/*/..._entry.cpp), and those are checked from there.
 const char* const CodePictures[] = { "mouse", "mouse_go", "mouse_door", "loading", "_vorpenna", "_quillfern",
-                                     "black", "black2", "a_demo",
-                                     "Alchemist\\bkg", "Alchemist\\ball",
-                                     "Alchemist\\bar1-h0", "Alchemist\\bar1-h1", "Alchemist\\bar1-h2",
-                                     "Alchemist\\bar2-h0", "Alchemist\\bar2-h1", "Alchemist\\bar2-h2",
-                                     "Alchemist\\bar3-h0", "Alchemist\\bar3-h1", "Alchemist\\bar3-h2" };
-// Numbered pictures the game asks for: a printf pattern with two numbers, each counting from 0.
-struct NumberedPictures {
-    const char* pattern;
-    int first;
-    int second;
-};
-const NumberedPictures CodeNumberedPictures[] = {
-    { "Alchemist\\%02d-%02d", 5, 5 },       // brick colour, then frame of breaking
-    { "Train\\Loco\\loco%03d%.0d", 168, 1 }, // 24 headings of 7 frames
-    { "Train\\Cargo\\cargo%03d%.0d", 6, 1 },
-};
-// The first level of each game with level files, which the game cannot start without.
-const char* const CodeScripts[] = { "bitmaps\\alchemist\\map01", "bitmaps\\train\\level01" };
-const char* const CodeScenes[] = { "Train01" };
-const char* const CodeAnimations[] = { "boom" };
-const char* const CodeSounds[] = { "click0", "click1", "click2", "type01", "good", "wrong", "wrong2", "complete",
-                                   "Arkanoid\\hit", "Arkanoid\\break", "train\\switch", "train\\train" };
-const char* const CodeTracks[] = { "_quillfern", "_motyw1", "_motyw2", "_night", "birds", "arkanoid", "train" };
+                                     "black", "black2", "a_demo" };
+const char* const CodeSounds[] = { "click0", "click1", "click2", "type01", "good", "wrong", "wrong2", "complete" };
+const char* const CodeTracks[] = { "_quillfern", "_motyw1", "_motyw2", "_night", "birds" };
 // The films the hub plays: each has a title picture and a track of its own name.
 const char* const Movies[] = { "mov-alchemist", "mov-astronomer", "mov-cook", "mov-engineer", "mov-fireman",
                                "mov-gardener", "mov-magician", "mov-musician", "mov-painter", "mov-plumber",
@@ -87,10 +72,24 @@ const char* const HubScenes[] = {
 constexpr const char* GameKeys = "0123456789ABCDEF";
 constexpr char DemoKey = 'X';
 constexpr int MapPieces = 16;
-const char* const KnownHandlers[] = { "AdvProc", "SndProc", "CannerProc", "DialogScreenHandler", "CarProc", "CometProc", "NetProc", "FiremanWindowProc" };
+const char* const KnownHandlers[] = { "AdvProc", "SndProc", "CannerProc", "DialogScreenHandler" };
 const char* const SceneClasses[] = { "ActiveArea", "AviSprite", "BmpSprite" };
 const char* const TextsKeys[] = { "liLevel", "liDone", "liSaved", "liPause", "liTime" };
 const char* const NumberTexts[] = { "liLevel", "liTime" };
+
+// The handler names of the hub and the dialogs and those every minigame declares.
+bool IsKnownHandler(const std::string& name)
+{
+    for (const char* known : KnownHandlers) {
+        if (SameNameIgnoringCase(name, known)) return true;
+    }
+    for (const MinigameEntry* game : RegisteredMinigames()) {
+        for (const char* handler : game->handlers) {
+            if (SameNameIgnoringCase(name, handler)) return true;
+        }
+    }
+    return false;
+}
 
 bool IsAnyOf(const std::string& name, const char* const* list, size_t count)
 {
@@ -101,11 +100,7 @@ bool IsAnyOf(const std::string& name, const char* const* list, size_t count)
 }
 template <size_t N> bool IsAnyOf(const std::string& name, const char* const (&list)[N]) { return IsAnyOf(name, list, N); }
 
-std::string Lower(std::string text)
-{
-    for (char& c : text) c = AsciiLower(c);
-    return text;
-}
+std::string Lower(std::string_view text) { return AsciiLowerCopy(text); }
 
 class DataCheck {
 public:
@@ -132,6 +127,8 @@ private:
     void CheckHubCommand(const std::string& command, const std::string& where);
     void CheckHub();
     void CheckCodeNames();
+    void CheckResource(const MinigameResource& resource, const std::string& name, const std::string& where);
+    void CheckMinigames();
 
     int problems = 0;
     int files = 0;
@@ -157,7 +154,7 @@ void DataCheck::CheckPicture(const std::string& name, const std::string& where)
     const std::string path = ResolveResource(ResourceKind::Picture, name);
     try {
         if (!fs::is_regular_file(path)) throw Exception("there is no picture '%s' (%s)", name.c_str(), path.c_str());
-        if (!LoadTga(path)) throw Exception("the picture '%s' makes no surface", name.c_str());
+        if (!LoadTga(path, PixelLayout {})) throw Exception("the picture '%s' makes no surface", name.c_str());
         goodPictures.insert(key);
     } catch (const Exception& error) {
         badPictures.insert(key);
@@ -284,7 +281,7 @@ void DataCheck::CheckFont(const std::string& name)
             return;
         }
         CheckPicture(strip, path);
-        auto picture = LoadTga(ResolveResource(ResourceKind::Picture, strip));
+        auto picture = LoadTga(ResolveResource(ResourceKind::Picture, strip), PixelLayout {});
         if (!picture) return;
         if (height <= 0 || height > picture->surface.Height()) Problem(path, "the height does not fit the strip");
         if (gridWidth <= 0 || gridWidth * cells > picture->surface.Width()) Problem(path, "the cells do not fit the strip");
@@ -393,7 +390,7 @@ void DataCheck::CheckScene(const std::string& name)
                 object.name = value("strName: ");
             } else if (starts("strProc: ")) {
                 object.proc = value("strProc: ");
-                if (!IsAnyOf(object.proc, KnownHandlers)) Problem(where, "the game has no handler '" + object.proc + "'");
+                if (!IsKnownHandler(object.proc)) Problem(where, "the game has no handler '" + object.proc + "'");
             } else if (starts("strParam: ")) {
                 object.param = value("strParam: ");
             } else if (starts("Point: ")) {
@@ -430,6 +427,58 @@ void DataCheck::CheckScene(const std::string& name)
     }
     if (IsAnyOf(name, DialogScenes) && !closes)
         Problem(path, "the dialog has no DialogScreenHandler area with a positive number: it never closes");
+}
+
+// One name a minigame asks for, of any kind.
+void DataCheck::CheckResource(const MinigameResource& resource, const std::string& name, const std::string& where)
+{
+    switch (resource.kind) {
+    case ResourceKind::Picture:
+        CheckPicture(name, where);
+        return;
+    case ResourceKind::SoundEntry:
+        if (!soundEntries.count(Lower(ResourcePath(ResourceKind::SoundEntry, name))))
+            Problem("sounds.vol", "has no sound " + name + " (" + where + ")");
+        return;
+    case ResourceKind::MusicEntry:
+        if (!trackEntries.count(Lower(ResourcePath(ResourceKind::MusicEntry, name))))
+            Problem("tracks.vol", "has no track " + name + " (" + where + ")");
+        return;
+    case ResourceKind::Canner:
+        CheckCanner(name, where);
+        return;
+    default:
+        if (!fs::is_regular_file(ResolveResource(resource.kind, name))) Problem(where, "there is no file for '" + name + "'");
+        return;
+    }
+}
+
+// Everything each registered minigame asks for by name, and each of its levels read with the
+// game's own reader.
+void DataCheck::CheckMinigames()
+{
+    for (const MinigameEntry* game : RegisteredMinigames()) {
+        const std::string where = std::string("the game ") + game->name;
+        for (const MinigameResource& resource : game->resources) {
+            if (resource.innerCount > 0) {
+                for (int outer = 0; outer < resource.count; ++outer) {
+                    for (int inner = 0; inner < resource.innerCount; ++inner)
+                        CheckResource(resource, PictureSet::Name(resource.name, outer, inner), where);
+                }
+            } else if (resource.count > 0) {
+                for (int i = 0; i < resource.count; ++i)
+                    CheckResource(resource, PictureSet::Name(resource.name, resource.first + i), where);
+            } else {
+                CheckResource(resource, resource.name, where);
+            }
+        }
+        if (!game->checkLevels) continue;
+        try {
+            game->checkLevels();
+        } catch (const Exception& error) {
+            Problem(where, error.Text());
+        }
+    }
 }
 
 // A hub area's parameter: "!" and a game key, "#" (the end), "@" and a map piece, or a scene.
@@ -498,27 +547,11 @@ void DataCheck::CheckCodeNames()
         CheckPicture(name, "the story of the outro");
     }
     for (const char* name : CodeFonts) CheckFont(name);
-    for (const NumberedPictures& set : CodeNumberedPictures) {
-        for (int i = 0; i < set.first; ++i) {
-            for (int j = 0; j < set.second; ++j) {
-                char name[128];
-                std::snprintf(name, sizeof name, set.pattern, i, j);
-                CheckPicture(name, std::string("the game's picture ") + name);
-            }
-        }
-    }
-    for (const char* name : CodeScripts) {
-        if (!fs::exists(ResolveResource(ResourceKind::TextScript, name))) Problem(name, "the game's level file is missing");
-    }
-    for (const char* name : CodeScenes) {
-        if (!fs::exists(ResolveResource(ResourceKind::ActiveScreen, name))) Problem(name, "the game's scene is missing");
-    }
-    for (const char* name : CodeAnimations) {
-        if (!fs::exists(ResolveResource(ResourceKind::Animation, name))) Problem(name, "the game's animation is missing");
-    }
+    CheckMinigames();
     CheckTexts();
     std::set<std::string> scenes;
     for (const char* name : DialogScenes) scenes.insert(name);
+    for (const MinigameEntry* game : RegisteredMinigames()) scenes.insert(game->infoDialog);
     const fs::path sceneFolder = fs::path(DataFolder) / "ascreen";
     if (fs::is_directory(sceneFolder)) {
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sceneFolder)) {

@@ -2,11 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "base/exception.h"
 #include "resources/resource_path.h"
-#include "shell/exception.h"
 
 namespace alchemist {
 
@@ -107,27 +105,12 @@ BrickMap ParseBrickMap(std::string_view text, const std::string& path)
     return map;
 }
 
-std::string BrickMapPath(int level)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, "bitmaps\\alchemist\\map%02d", level);
-    return ResolveResource(ResourceKind::TextScript, name);
-}
+const LevelFiles BrickMaps(ResourceKind::TextScript, "bitmaps\\alchemist\\map%02d");
 
-bool BrickMapExists(int level)
-{
-    std::ifstream file(BrickMapPath(level), std::ios::binary);
-    return file.is_open();
-}
+std::string BrickMapPath(int level) { return BrickMaps.Path(level); }
 
-BrickMap LoadBrickMap(int level)
-{
-    const std::string path = BrickMapPath(level);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw Exception("Cannot read script file: %s", path.c_str());
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseBrickMap(text.str(), path);
-}
+bool BrickMapExists(int level) { return BrickMaps.Exists(level); }
+
+BrickMap LoadBrickMap(int level) { return ParseBrickMap(BrickMaps.ReadText(level), BrickMapPath(level)); }
 
 } // namespace alchemist

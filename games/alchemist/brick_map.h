@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "games/kit/level_files.h"
+
 // The playfield of the ball game: 18 columns by 20 rows of cells, each 38 by 25 units. The
 // outer columns and the top row are walls, the bottom row is floor between two wall corners,
 // and the 16 by 18 cells inside hold the bricks of a level.
@@ -50,7 +52,9 @@ struct BrickMap {
 // Short lines and a short file leave the rest empty. Throws "Script file broken: <path>" when
 // the header lacks its two numbers or a brick has a colour without pictures (5 to 9).
 BrickMap ParseBrickMap(std::string_view text, const std::string& path);
-// The file "bitmaps\alchemist\map%02d" of level n, resolved; "" when there is none.
+// The level files: "bitmaps\alchemist\map01", "map02", ... as text scripts.
+extern const LevelFiles BrickMaps;
+// The file of level n, resolved.
 std::string BrickMapPath(int level);
 // Throws "Cannot read script file: <path>" when the file cannot be read.
 BrickMap LoadBrickMap(int level);

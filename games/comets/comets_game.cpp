@@ -5,7 +5,7 @@
 
 #include "resources/parser.h"
 #include "resources/resource_path.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace comets {
 

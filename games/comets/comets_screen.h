@@ -1,64 +1,55 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "audio/sound.h"
-#include "flow/level_flow.h"
-#include "flow/sparks.h"
 #include "games/comets/comets_game.h"
-#include "graphics/level_info.h"
+#include "games/kit/minigame_screen.h"
+#include "games/kit/sparks.h"
 #include "scene/active_screen.h"
-#include "shell/screen.h"
 
 class Bitmap;
 class BmpSprite;
 
 // The comet catching game on screen: the scene "Comets" with the car, the comet and the net,
 // whose handlers place them every tick and shoot the net on a click; the lives and the comets
-// to come along the top, sparks where a comet is caught. The difficulty picks the first level.
-class CometsScreen : public Screen, private comets::CometsEvents {
+// to come along the top, sparks where a comet is caught. No pointer: the car is the pointer.
+// The difficulty picks the first level; every difficulty plays as many levels.
+class CometsScreen : public MinigameScreen, private comets::CometsEvents {
 public:
     static constexpr int MapPiece = 1;
 
     explicit CometsScreen(int difficulty);
 
-    void Begin() override;
-    void Finish() override;
-    void Tick() override;
-    void Draw() override;
-
     const comets::CometsGame& Game() const { return game; }
-    int Level() const { return game.level; }
-    int FirstLevel() const { return firstLevel; }
     int LevelCount() const { return levelCount; }
-    bool Paused() const { return paused; }
-    LevelFlow& Flow() { return flow; }
 
-    // The scene's handlers, through the screen whose tick is running.
+    // The scene's handlers; each reaches its screen through the scene.
     static bool CarProc(SceneObject* object, int event, const char* param);
     static bool CometProc(SceneObject* object, int event, const char* param);
     static bool NetProc(SceneObject* object, int event, const char* param);
 
 private:
-    void StartLevel(int number);
-    void Follow(LevelFlow::Next next);
+    void BeginGame() override;
+    void FinishGame() override;
+    bool HasLevel(int number) const override;
+    void LoadLevel(int number) override;
+    void TickGame() override;
+    void DrawGame() override;
+    void OnEscape() override;
 
     void OnShot() override;
     void OnCatch(float x, float y) override;
 
-    int firstLevel = 1;
     int levelCount = comets::DefaultLevelCount;
-    bool paused = false;
     comets::CometsGame game;
-    LevelFlow flow;
     ActiveScreen scene;
     BmpSprite* car = nullptr;
     Bitmap* livesPicture = nullptr;
     Bitmap* pointPicture = nullptr;
     Sound netSound, catchSound, engineSound;
     Sparks sparks;
-    std::optional<LevelInfo> banner;
 };
 
+// The hub's factory for key "1".
 std::unique_ptr<Screen> CreateCometsScreen(int difficulty);

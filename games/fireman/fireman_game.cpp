@@ -1,10 +1,8 @@
 #include "games/fireman/fireman_game.h"
 
-#include <cstdio>
-
 #include "resources/parser.h"
-#include "resources/resource_path.h"
-#include "shell/exception.h"
+#include "base/exception.h"
+#include "games/kit/level_files.h"
 
 namespace fireman {
 
@@ -47,25 +45,17 @@ FiremanLevel ReadFiremanLevel(Parser& parser, const std::string& path)
     return level;
 }
 
-std::string FiremanLevelPath(int level)
+const LevelFiles& FiremanLevels()
 {
-    char name[64];
-    std::snprintf(name, sizeof name, "bitmaps\\fireman\\level%02d", level);
-    return ResolveResource(ResourceKind::TextScript, name);
-}
-
-bool FiremanLevelExists(int level)
-{
-    Parser parser;
-    return parser.Open(FiremanLevelPath(level));
+    static const LevelFiles files(ResourceKind::TextScript, "bitmaps\\fireman\\level%02d");
+    return files;
 }
 
 FiremanLevel LoadFiremanLevel(int level)
 {
-    const std::string path = FiremanLevelPath(level);
     Parser parser;
-    if (!parser.Open(path)) throw Exception("Cannot read script file: %s", path.c_str());
-    return ReadFiremanLevel(parser, path);
+    FiremanLevels().Open(level, parser);
+    return ReadFiremanLevel(parser, FiremanLevels().Path(level));
 }
 
 int FirstLevel(int difficulty)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class LevelFiles;
 class Parser;
 
 // The rules of the fireman's game, without pictures or sounds. Fires flare up in the twelve
@@ -47,9 +48,8 @@ struct FiremanLevel {
 // "Bad level file - firecount %d is not 1 to 3: %s" since the house has three fires at most and
 // a level without one could never be won.
 FiremanLevel ReadFiremanLevel(Parser& parser, const std::string& path);
-// The level file "bitmaps\fireman\level%02d", resolved.
-std::string FiremanLevelPath(int level);
-bool FiremanLevelExists(int level);
+// The level files "bitmaps\fireman\level%02d".
+const LevelFiles& FiremanLevels();
 // Throws "Cannot read script file: <path>" when the file cannot be read.
 FiremanLevel LoadFiremanLevel(int level);
 

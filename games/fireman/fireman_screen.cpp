@@ -1,15 +1,13 @@
 #include "games/fireman/fireman_screen.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "audio/music_player.h"
-#include "flow/pause_keys.h"
+#include "games/kit/level_files.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "shell/game_cursor.h"
-#include "shell/game_timer.h"
 #include "shell/input.h"
 
 using namespace fireman;
@@ -17,22 +15,21 @@ using namespace fireman;
 namespace {
 
 constexpr int MusicVolume = 90;
-constexpr int EndMusicVolume = 100;
 constexpr int SparkCount = 100;
 constexpr int DropsPerClick = 16;
 constexpr float DropWeight = 7.0f;
 constexpr int DropSize = 2;
 constexpr int MaskX = 132, MaskY = 4;
 constexpr int SpriteStartX = 128, SpriteStartY = 128;
-// The splash shows while a fire's frame is from the first to the last of these.
+// The splash shows while a fire's frame is from the first splash frame on, one picture a frame.
 constexpr int FirstSplashFrame = 7;
 constexpr int SplashOffsetX = 38, SplashOffsetY = 18;
 constexpr int ChargesPerColumn = 5;
 constexpr int ExtinguisherHotX = 7, ExtinguisherHotY = 11;
+// A game ends four levels before its last file, whatever level it started at.
+constexpr int FilesBeyondTheLastLevel = 4;
 
 const char* const FireNames[MaxFires] = { "Fire1", "Fire2", "Fire3" };
-
-FiremanScreen* runningFireman = nullptr;
 
 void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
 
@@ -43,18 +40,20 @@ void PlainPointer() { SetGameCursor("mouse", 0, 0); }
 } // namespace
 
 FiremanScreen::FiremanScreen(int difficulty)
-    : firstLevel(fireman::FirstLevel(difficulty)), flow(LevelFlow::Rules { MapPiece, 3, false })
+    : MinigameScreen(MinigameRules { .mapPiece = MapPiece, .tickAfterBegin = true }, difficulty)
 {
+    SetFirstLevel(fireman::FirstLevel(difficulty));
 }
 
-bool FiremanScreen::FiremanWindowProc(SceneObject* /*object*/, int event, const char* param)
+bool FiremanScreen::FiremanWindowProc(SceneObject* object, int event, const char* param)
 {
-    if (event != AreaClick || runningFireman == nullptr || param == nullptr) return true;
-    runningFireman->game.ClickWindow(std::atoi(param), *runningFireman);
+    auto* screen = HostOf<FiremanScreen>(object);
+    if (event != AreaClick || screen == nullptr || param == nullptr) return true;
+    screen->game.ClickWindow(std::atoi(param), *screen);
     return true;
 }
 
-void FiremanScreen::Begin()
+void FiremanScreen::BeginGame()
 {
     Extinguisher();
     sparks.Init(SparkCount);
@@ -64,58 +63,44 @@ void FiremanScreen::Begin()
     }
     mask = bitmapCache.Acquire("Fireman\\bkg_mask");
     chargeIcon = bitmapCache.Acquire("Fireman\\exting2");
-    char name[64];
-    for (int frame = 0; frame < SplashFrames; ++frame) {
-        std::snprintf(name, sizeof name, "Fireman\\Splash\\splash%03d", frame);
-        splashes[frame] = bitmapCache.Acquire(name);
-    }
+    splashes.Acquire("Fireman\\Splash\\splash%03d", SplashFrames);
     showSound.Load("Fireman\\show");
     hideSound.Load("Fireman\\hide");
     hitSound.Load("Fireman\\hit");
     missSound.Load("Fireman\\miss");
+    scene.SetHost(this);
     scene.RegisterProc("FiremanWindowProc", &FiremanScreen::FiremanWindowProc);
     scene.Load("Fireman");
-    banner.emplace();
-    LoadLevel(firstLevel);
-    Tick();
 }
 
-void FiremanScreen::Finish()
+void FiremanScreen::FinishGame()
 {
     bitmapCache.Release(std::exchange(mask, nullptr));
     bitmapCache.Release(std::exchange(chargeIcon, nullptr));
-    for (Bitmap*& splash : splashes) bitmapCache.Release(std::exchange(splash, nullptr));
+    splashes.Release();
     for (auto& sprite : sprites) sprite.reset();
     PlainPointer();
-    if (runningFireman == this) runningFireman = nullptr;
+}
+
+// The next level is offered while the file four numbers on exists, counted from the first
+// level of the run, so that every difficulty plays as many levels.
+bool FiremanScreen::HasLevel(int number) const
+{
+    return FiremanLevels().Exists(number - FirstLevel() + 1 + FilesBeyondTheLastLevel);
 }
 
 void FiremanScreen::LoadLevel(int number)
 {
-    ShowLoading();
-    level = number;
     game.Start(LoadFiremanLevel(number));
     sparks.Clear();
     PlayMusic("fireman", true, MusicVolume);
-    banner->ShowLevel(number);
-    gameTimer.Reset();
 }
 
-void FiremanScreen::Tick()
+void FiremanScreen::TickGame()
 {
-    runningFireman = this;
-    const TickGate gate = CheckPauseAndEscape(paused, *banner);
-    if (gate == TickGate::Quit) {
-        PlayMusic("birds", true, EndMusicVolume);
-        running = 0;
-        result = 0;
-        return;
-    }
-    if (gate == TickGate::Paused) return;
-
     // While the level ends the house takes no clicks.
     if (!game.Ending()) scene.Update();
-    const FiremanOutcome outcome = game.Tick(mouseState.leftPressed && !game.Ending(), *this);
+    const FiremanOutcome outcome = game.Tick(mouseState.leftPressed, *this);
     if (outcome == FiremanOutcome::Won || outcome == FiremanOutcome::Lost) {
         EndLevel(outcome);
         return;
@@ -131,29 +116,15 @@ void FiremanScreen::Tick()
         sprites[i]->Update();
     }
     sparks.Tick();
-    banner->Tick();
 }
 
+// The dialogs show the ordinary pointer; the extinguisher comes back for the next level.
 void FiremanScreen::EndLevel(FiremanOutcome outcome)
 {
     PlainPointer();
-    const int played = level - firstLevel + 1;
-    if (outcome == FiremanOutcome::Lost) {
-        Follow(flow.Lost());
-    } else {
-        // Every difficulty plays as many levels: the last is four before the last file.
-        Follow(flow.Won(FiremanLevelExists(played + 5)));
-    }
-}
-
-void FiremanScreen::Follow(LevelFlow::Next next)
-{
-    if (next == LevelFlow::Next::EndGame) {
-        PlayMusic("birds", true, EndMusicVolume);
-    } else {
-        Extinguisher();
-    }
-    FollowLevelFlow(next, *this, level, [this](int number) { LoadLevel(number); });
+    if (outcome == FiremanOutcome::Lost) LevelLost();
+    else LevelWon();
+    if (running) Extinguisher();
 }
 
 void FiremanScreen::OnShow(int fire, int window)
@@ -184,7 +155,7 @@ float FiremanScreen::FramePosition(int fire) { return sprites[fire]->FramePositi
 
 bool FiremanScreen::AnimationFinished(int fire) { return sprites[fire]->CurrentChunk() < lastChunk[fire]; }
 
-void FiremanScreen::Draw()
+void FiremanScreen::DrawGame()
 {
     scene.DrawBackground();
     scene.DrawObjects();
@@ -203,8 +174,6 @@ void FiremanScreen::Draw()
         splashes[frame]->Draw(sprites[i]->X() - SplashOffsetX, sprites[i]->Y() - SplashOffsetY, draw::Keyed);
     }
     sparks.Draw(0, 0);
-    banner->Draw();
-    if (!paused) DrawGameCursor(CurrentGameCursor());
 }
 
 std::unique_ptr<Screen> CreateFiremanScreen(int difficulty) { return std::make_unique<FiremanScreen>(difficulty); }

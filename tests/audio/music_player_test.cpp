@@ -14,7 +14,7 @@
 #include "audio/music_player.h"
 #include "platform/headless/headless_audio_out.h"
 #include "platform/mpg123/mpg123_decoder.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 #include "tools/lib/volume_writer.h"
 #include "wav_bytes.h"

@@ -2,12 +2,18 @@
 
 #include "flow/dialog_screen.h"
 #include "flow/hub_screen.h"
+#include "flow/minigame_table.h"
 #include "flow/outro_screen.h"
 #include "flow_fixture.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/frame_loop.h"
 
 namespace {
+
+// Two games without screens: the hub shows their dialogs and comes back.
+const MinigameEntry cometsEntry { '1', "comets", "comets-gameinfo", true, false, "_night", nullptr, 1, {}, {} };
+const MinigameEntry dominoEntry { '4', "domino", "domino-gameinfo", false, true, "birds", nullptr, 4, {}, {} };
+const MinigameEntry* const testGames[] = { &cometsEntry, &dominoEntry };
 
 // The hub's world in miniature. The start scene's areas, each 100 pixels square:
 //   (0,0) the alchemist's scene       (200,0) game 1 (asks the difficulty)   (400,0) game 4
@@ -19,6 +25,7 @@ protected:
     {
         FlowTest::SetUp();
         ResetProfessionMovies();
+        SetMinigameTable(testGames);
         WriteScreenPicture("start", { 200, 0, 0 });
         WriteScreenPicture("lab", { 0, 200, 0 });
         WriteScreenPicture("book", { 0, 0, 200 });

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "resources/volume.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 #include "tools/lib/volume_writer.h"
 

@@ -8,7 +8,7 @@
 #include "scene/active_area.h"
 #include "scene/active_screen.h"
 #include "scene/bmp_sprite.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/input.h"
 #include "tests/scene/scene_fixture.h"
 

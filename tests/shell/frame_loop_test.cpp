@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "graphics/display.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/fps_counter.h"
 #include "shell/frame_loop.h"
 #include "shell/game_timer.h"

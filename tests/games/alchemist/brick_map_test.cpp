@@ -3,7 +3,7 @@
 #include <string>
 
 #include "games/alchemist/brick_map.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 
 using namespace alchemist;

@@ -6,8 +6,7 @@
 
 #include "games/autoplay.h"
 #include "games/comets/comets_screen.h"
-#include "shell/exception.h"
-#include "shell/frame_loop.h"
+#include "base/exception.h"
 #include "shell/game_timer.h"
 
 using namespace comets;
@@ -48,63 +47,42 @@ int CatchingMouseX(const CometsGame& game)
     return first < 0 ? -1 : (first + last) / 2;
 }
 
-class CometsAutoplayTest : public AutoplayTest {};
+class CometsAutoplayTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
 
 // The bot shoots whenever a net shot from some place catches the comet, from the middle of
 // those places, and otherwise lets the time run. It catches every comet, so it never loses.
-TEST_F(CometsAutoplayTest, TheBotWinsEveryLevelAtEachDifficulty)
+TEST_P(CometsAutoplayTest, TheBotWinsEveryLevel)
 {
-    for (int difficulty : { 1, 2, 3 }) {
-        SCOPED_TRACE("difficulty " + std::to_string(difficulty));
-        dialogs.clear();
-        for (int& piece : settings.mapPieces) piece = 0;
-        auto owned = std::make_unique<CometsScreen>(difficulty);
-        CometsScreen& screen = *owned;
-        WatchDialogs(screen.Flow());
-        int levelsSeen = 0, lastLevel = 0, firstLevel = 0;
-        std::string levels;
-        long long ticks = 0;
-        TestWindow().maxFrames = 60000;
-        TestWindow().script = [&](int) {
-            if (ReleaseButton() || AnswerDialog()) {
-                Clock().AdvanceTicks(1);
-                ++ticks;
-                return;
-            }
-            const CometsGame& game = screen.Game();
-            if (game.level != lastLevel) {
-                lastLevel = game.level, ++levelsSeen;
-                if (firstLevel == 0) firstLevel = lastLevel;
-                levels += " " + std::to_string(lastLevel);
-            }
-            int ahead = 1;
-            if (!game.caught && !game.NetFlying()) {
-                const int x = CatchingMouseX(game);
-                if (x >= 0) Click(x, RoadY);
-            } else if (game.caught) {
-                // Nothing to do until the caught comet has left through the top.
-                ahead = std::clamp(static_cast<int>((game.cometY - SkyTop) / -game.netVy) - 1, 1, GameTimer::MaxTicksPerFrame);
-            }
-            Clock().AdvanceTicks(ahead);
-            ticks += ahead;
-        };
-        try {
-            FrameLoop(std::move(owned), false);
-        } catch (const Exception& error) {
-            TestWindow().script = nullptr;
-            FAIL() << error.Text();
-        } catch (const ExceptionQuit&) {
-            TestWindow().script = nullptr;
-            FAIL() << "stuck after " << ticks << " ticks; levels" << levels << "; dialogs: " << Dialogs();
+    const int difficulty = GetParam();
+    int levelsSeen = 0, lastLevel = 0, firstLevel = 0, levelCount = 0;
+    std::string levels;
+    PlayFromHub<CometsScreen>('1', difficulty, [&](CometsScreen& screen) {
+        const CometsGame& game = screen.Game();
+        levelCount = screen.LevelCount();
+        if (game.level != lastLevel) {
+            lastLevel = game.level, ++levelsSeen;
+            if (firstLevel == 0) firstLevel = lastLevel;
+            levels += " " + std::to_string(lastLevel);
         }
-        TestWindow().script = nullptr;
-        EXPECT_EQ(firstLevel, FirstLevel(difficulty));
-        EXPECT_EQ(levelsSeen, 5) << "levels" << levels;
-        ASSERT_FALSE(dialogs.empty());
-        EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
-        EXPECT_EQ(Dialogs().find("common-gameover"), std::string::npos) << "the bot lost a level: " << Dialogs();
-        EXPECT_EQ(settings.mapPieces[CometsScreen::MapPiece], 1);
-    }
+        stuckNote = "levels" + levels + ", comet " + std::to_string(game.cometsLaunched);
+        if (!game.caught && !game.NetFlying()) {
+            const int x = CatchingMouseX(game);
+            if (x >= 0) Click(x, RoadY);
+            return 1;
+        }
+        // Nothing to do until the caught comet has left through the top.
+        if (game.caught) return std::clamp(static_cast<int>((game.cometY - SkyTop) / -game.netVy) - 1, 1, GameTimer::MaxTicksPerFrame);
+        return 1;
+    }, 100000);
+    EXPECT_EQ(firstLevel, FirstLevel(difficulty));
+    EXPECT_EQ(levelsSeen, levelCount) << "levels" << levels;
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.front(), "comets-gameinfo");
+    EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
+    EXPECT_EQ(Dialogs().find("common-gameover"), std::string::npos) << "the bot lost a level: " << Dialogs();
+    EXPECT_EQ(settings.mapPieces[CometsScreen::MapPiece], 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, CometsAutoplayTest, ::testing::Values(1, 2, 3));
 
 } // namespace

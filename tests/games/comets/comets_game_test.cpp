@@ -6,7 +6,7 @@
 
 #include "games/comets/comets_game.h"
 #include "resources/parser.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 
 using namespace comets;

@@ -9,7 +9,7 @@
 #include "games/autoplay.h"
 #include "games/comets/comets_screen.h"
 #include "platform/virtual_keys.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/frame_loop.h"
 
 using namespace comets;

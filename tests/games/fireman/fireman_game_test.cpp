@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "games/fireman/fireman_game.h"
+#include "games/kit/level_files.h"
 #include "resources/parser.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 
 using namespace fireman;
@@ -112,12 +113,12 @@ TEST(FiremanLevelTest, AMissingFileNamesItsPath)
 {
     TempDir dir;
     dir.Enter();
-    EXPECT_FALSE(FiremanLevelExists(1));
+    EXPECT_FALSE(FiremanLevels().Exists(1));
     try {
         LoadFiremanLevel(1);
         FAIL() << "no error";
     } catch (const Exception& error) {
-        EXPECT_EQ(std::string(error.Text()), "Cannot read script file: " + FiremanLevelPath(1));
+        EXPECT_EQ(std::string(error.Text()), "Cannot read script file: " + FiremanLevels().Path(1));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "graphics/level_info.h"
+#include "games/kit/level_info.h"
 
 #include <cctype>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "graphics/display.h"
 #include "resources/parser.h"
 #include "resources/resource_path.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

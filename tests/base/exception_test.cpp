@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/exception.h"
-#include "shell/string_table.h"
+#include "base/exception.h"
+#include "base/string_table.h"
 
 namespace {
 

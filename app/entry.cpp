@@ -1,5 +1,5 @@
 #include "platform/desktop.h"
-#include "shell/program.h"
+#include "app/program.h"
 
 int main()
 {

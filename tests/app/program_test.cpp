@@ -8,8 +8,8 @@
 #include "graphics/display.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/virtual_keys.h"
-#include "shell/program.h"
-#include "shell/startup.h"
+#include "app/program.h"
+#include "app/startup.h"
 #include "support/picture_files.h"
 #include "support/temp_dir.h"
 

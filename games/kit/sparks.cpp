@@ -1,4 +1,4 @@
-#include "flow/sparks.h"
+#include "games/kit/sparks.h"
 
 #include <cmath>
 #include <cstdlib>

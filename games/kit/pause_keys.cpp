@@ -1,6 +1,6 @@
-#include "flow/pause_keys.h"
+#include "games/kit/pause_keys.h"
 
-#include "graphics/level_info.h"
+#include "games/kit/level_info.h"
 #include "platform/virtual_keys.h"
 #include "shell/input.h"
 
@@ -15,3 +15,5 @@ TickGate CheckPauseAndEscape(bool& paused, LevelInfo& banner)
     banner.Tick();
     return TickGate::Paused;
 }
+
+TickGate CheckEscape() { return KeyPressed(vk::Escape) ? TickGate::Quit : TickGate::Run; }

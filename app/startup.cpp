@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -8,12 +8,14 @@
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "flow/canner_sounds.h"
+#include "flow/minigame_table.h"
+#include "games/minigames.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
 #include "platform/platform.h"
 #include "scene/scene_class.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/fps_counter.h"
 #include "shell/game_cursor.h"
 #include "shell/game_timer.h"
@@ -64,6 +66,7 @@ void StartUp()
     showFps = settings.showfps != 0;
     RequireDataFolder();
     RegisterGameSceneClasses();
+    SetMinigameTable(RegisteredMinigames());
 
     gameTimer.Init(GameTimer::TicksPerSecond);
     CurrentPlatform().StartVideoLibrary();

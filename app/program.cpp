@@ -1,14 +1,14 @@
-#include "shell/program.h"
+#include "app/program.h"
 
 #include <memory>
 
 #include "flow/hub_screen.h"
 #include "flow/logo_screen.h"
 #include "platform/platform.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/frame_loop.h"
 #include "shell/main_window.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 namespace {
 

@@ -1,0 +1,20 @@
+#include "games/minigames.h"
+
+#include "games/alchemist/alchemist_entry.h"
+#include "games/comets/comets_entry.h"
+#include "games/fireman/fireman_entry.h"
+#include "games/train/train_entry.h"
+
+namespace {
+
+// A new game adds its entry here, one line; the hub finds it by its key.
+const MinigameEntry* const minigames[] = {
+    &alchemistEntry,
+    &cometsEntry,
+    &firemanEntry,
+    &trainEntry,
+};
+
+} // namespace
+
+std::span<const MinigameEntry* const> RegisteredMinigames() { return minigames; }
