@@ -40,7 +40,7 @@ void PlainPointer() { SetGameCursor("mouse", 0, 0); }
 } // namespace
 
 FiremanScreen::FiremanScreen(int difficulty)
-    : MinigameScreen(MinigameRules { .mapPiece = MapPiece, .tickAfterBegin = true }, difficulty)
+    : MinigameScreen(MinigameRules { .mapPiece = MapPiece, .pointerWhilePaused = false, .tickAfterBegin = true }, difficulty)
 {
     SetFirstLevel(fireman::FirstLevel(difficulty));
 }

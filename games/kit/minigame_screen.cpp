@@ -66,7 +66,7 @@ void MinigameScreen::Draw()
 {
     DrawGame();
     banner->Draw();
-    if (rules.drawsPointer) DrawGameCursor(CurrentGameCursor());
+    if (rules.drawsPointer && (rules.pointerWhilePaused || !paused)) DrawGameCursor(CurrentGameCursor());
 }
 
 void MinigameScreen::LevelWon()
