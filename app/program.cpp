@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <exception>
 #include <memory>
 
 #include "flow/hub_screen.h"
@@ -14,6 +15,16 @@ namespace {
 
 constexpr int ExitOk = 0;
 constexpr int ExitError = 1;
+
+// What the box says about a failure that is not one of the game's own errors.
+constexpr const char* UnknownErrorText = "Unexpected error";
+
+void EndWithError(const char* text)
+{
+    ShutDown();
+    HideMainWindow();
+    CurrentPlatform().ShowMessageBox("Error", text);
+}
 
 void RunScreens()
 {
@@ -33,12 +44,18 @@ int RunProgram()
         RunScreens();
         ShutDown();
     } catch (const Exception& error) {
-        ShutDown();
-        HideMainWindow();
-        CurrentPlatform().ShowMessageBox("Error", error.Text());
+        EndWithError(error.Text());
         status = ExitError;
     } catch (const ExceptionQuit&) {
         ShutDown();
+    } catch (const std::exception& error) {
+        // Out of memory, a thread that cannot start, a library's own error: the game still
+        // shuts down in order and says why, rather than vanishing.
+        EndWithError(error.what());
+        status = ExitError;
+    } catch (...) {
+        EndWithError(UnknownErrorText);
+        status = ExitError;
     }
     CloseMainWindow();
     return status;

@@ -3,7 +3,9 @@
 #include "games/alchemist/alchemist_entry.h"
 #include "games/comets/comets_entry.h"
 #include "games/fireman/fireman_entry.h"
+#include "games/instruments/instruments_entry.h"
 #include "games/train/train_entry.h"
+#include "games/xylophone/xylophone_entry.h"
 
 namespace {
 
@@ -13,6 +15,8 @@ const MinigameEntry* const minigames[] = {
     &cometsEntry,
     &firemanEntry,
     &trainEntry,
+    &instrumentsEntry,
+    &xylophoneEntry,
 };
 
 } // namespace

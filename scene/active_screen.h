@@ -9,6 +9,7 @@
 
 #include "audio/sound.h"
 #include "scene/canner.h"
+#include "scene/scene_file.h"
 #include "scene/scene_object.h"
 
 class Bitmap;
@@ -41,7 +42,7 @@ public:
     static constexpr size_t MaxCannerNameLength = 127;
     static constexpr size_t MaxSoundNameLength = 63;
     // Longer lines are read in pieces of this many characters, each piece a line of its own.
-    static constexpr size_t MaxLineLength = 4999;
+    static constexpr size_t MaxLineLength = MaxSceneLineLength;
 
     // A canner line of the scene file: the animation to decode into the background, and
     // whether it loops. An empty name (the file gave two characters or fewer) keeps its slot
@@ -130,7 +131,7 @@ private:
         AreaProc routine;
     };
 
-    void ReadLine(std::string_view line);
+    void ReadLine(const SceneLine& line);
     void AddCanner(std::string_view canner, bool loop);
     void AddSound(std::string_view sound);
 

@@ -98,8 +98,10 @@ void DrawFrame(Screen& screen, Surface& frameSurface)
     if (!display.Present()) RecoverLostDisplay(screen);
 }
 
+// The frame surface takes the display's pixel layout, so there is none without a display.
 Surface CreateFrameSurface()
 {
+    if (!display.HasDevice()) throw Exception("Cannot create frame surface!");
     try {
         return Surface(Display::Width, Display::Height);
     } catch (const std::bad_alloc&) {
@@ -112,8 +114,9 @@ Surface CreateFrameSurface()
 int FrameLoop(std::unique_ptr<Screen> owned, bool drawEveryFrame)
 {
     if (!owned) return 0;
-    ScreenRun screen(std::move(owned));
+    // Made before the screen is taken in hand: a screen whose Begin never ran is not finished.
     Surface frameSurface = CreateFrameSurface();
+    ScreenRun screen(std::move(owned));
 
     // The previous picture stays on screen, with the sign, while the new screen loads.
     ShowLoading();
@@ -127,7 +130,12 @@ int FrameLoop(std::unique_ptr<Screen> owned, bool drawEveryFrame)
         }
         int ticksRun = RunTicks(*screen);
         if (!screen->running) break;
-        if (ticksRun > 0 || drawEveryFrame) DrawFrame(*screen, frameSurface);
+        if (ticksRun > 0 || drawEveryFrame) {
+            DrawFrame(*screen, frameSurface);
+        } else {
+            // Nothing changes on screen before the next tick: sleep rather than spin a core.
+            WaitForWindowEventAtMost(gameTimer.SecondsToNextTick());
+        }
     }
 
     PumpOneWindowEvent();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@
 #include "resources/resource_path.h"
 #include "resources/tga.h"
 #include "resources/volume.h"
+#include "scene/record_line.h"
+#include "scene/scene_file.h"
 #include "scene/can_animation.h"
 #include "base/exception.h"
 #include "tools/lib/media_check.h"
@@ -102,6 +105,15 @@ template <size_t N> bool IsAnyOf(const std::string& name, const char* const (&li
 
 std::string Lower(std::string_view text) { return AsciiLowerCopy(text); }
 
+struct SceneObjectRecord {
+    std::string className;
+    std::string name;
+    std::string proc;
+    std::string param;
+    int points = 0;
+    int line = 0;
+};
+
 class DataCheck {
 public:
     int Run();
@@ -124,6 +136,7 @@ private:
     void CheckFont(const std::string& name);
     void CheckTexts();
     void CheckScene(const std::string& name);
+    void CheckRecordLine(SceneObjectRecord& object, const std::string& line, const std::string& where);
     void CheckHubCommand(const std::string& command, const std::string& where);
     void CheckHub();
     void CheckCodeNames();
@@ -334,78 +347,78 @@ void DataCheck::CheckTexts()
     }
 }
 
-struct SceneObjectRecord {
-    std::string className;
-    std::string name;
-    std::string proc;
-    std::string param;
-    int points = 0;
-    int line = 0;
-};
+
+// One line of an object record.
+void DataCheck::CheckRecordLine(SceneObjectRecord& object, const std::string& line, const std::string& where)
+{
+    std::string_view value;
+    if (TakeKey(line, "strName: ", value)) {
+        object.name = value;
+    } else if (TakeKey(line, "strProc: ", value)) {
+        object.proc = value;
+        if (!IsKnownHandler(object.proc)) Problem(where, "the game has no handler '" + object.proc + "'");
+    } else if (TakeKey(line, "strParam: ", value)) {
+        object.param = value;
+    } else if (TakeKey(line, "Point: ", value)) {
+        int x = 0, y = 0;
+        if (!ScanIntPair(value, x, y)) Problem(where, "a point needs x,y");
+        else if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) Problem(where, "a point off the screen");
+        ++object.points;
+    } else if (TakeKey(line, "strAnimName: ", value)) {
+        const std::string anim(value);
+        const bool video = SameNameIgnoringCase(object.className, "AviSprite");
+        if (!Exists(video ? ResourceKind::Video : ResourceKind::Animation, anim))
+            Problem(where, std::string("no ") + (video ? "video '" : "animation '") + anim + "'");
+    }
+}
 
 void DataCheck::CheckScene(const std::string& name)
 {
     const std::string path = ResolveResource(ResourceKind::ActiveScreen, name);
-    std::ifstream in(path);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!in) {
         Problem(path, "the scene '" + name + "' cannot be opened");
         return;
     }
     std::vector<SceneObjectRecord> objects;
     std::vector<std::string> sounds;
-    std::vector<std::string> sndParams;
     bool hasBackground = false, inRecord = false;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string where = path + ":" + std::to_string(number);
-        auto value = [&](const char* prefix) { return line.substr(std::strlen(prefix)); };
-        auto starts = [&](const char* prefix) { return line.rfind(prefix, 0) == 0; };
-        if (starts("bmpBackground: ")) {
+    // The game's own reading of the file: the same lines, keys and records.
+    ReadSceneLines(in.get(), [&](const SceneLine& scene) {
+        const std::string where = path + ":" + std::to_string(scene.number);
+        const std::string value(scene.value);
+        switch (scene.kind) {
+        case SceneLine::Background:
             hasBackground = true;
-            if (value("bmpBackground: ").size() > 2) CheckPicture(value("bmpBackground: "), where);
-        } else if (starts("cannerLoop: ") || starts("canner: ")) {
-            const std::string canner = value(starts("canner: ") ? "canner: " : "cannerLoop: ");
+            if (value.size() > 2) CheckPicture(value, where);
+            return;
+        case SceneLine::Canner:
+        case SceneLine::CannerLoop:
             if (!hasBackground) Problem(where, "a canner before the background");
-            if (canner.size() > 2) CheckCanner(canner, where);
-        } else if (starts("sound: ")) {
-            const std::string sound = value("sound: ");
+            if (value.size() > 2) CheckCanner(value, where);
+            return;
+        case SceneLine::Sound:
             if (static_cast<int>(sounds.size()) == MaxSceneSounds) Problem(where, "more than 10 sounds");
-            if (sound.size() > 2 && !soundEntries.count(Lower(ResourcePath(ResourceKind::SoundEntry, sound))))
-                Problem(where, "no sound '" + sound + "' in sounds.vol");
-            sounds.push_back(Lower(sound));
-        } else if (starts(":End")) {
+            if (value.size() > 2 && !soundEntries.count(Lower(ResourcePath(ResourceKind::SoundEntry, value))))
+                Problem(where, "no sound '" + value + "' in sounds.vol");
+            sounds.push_back(Lower(value));
+            return;
+        case SceneLine::RecordEnd:
             inRecord = false;
-        } else if (starts(":")) {
-            const std::string className = value(":");
-            if (!IsAnyOf(className, SceneClasses)) {
-                Problem(where, "no scene class '" + className + "'");
-                continue;
+            return;
+        case SceneLine::RecordStart:
+            if (!IsAnyOf(value, SceneClasses)) {
+                Problem(where, "no scene class '" + value + "'");
+                return;
             }
-            objects.push_back(SceneObjectRecord { className, "", "", "", 0, number });
+            objects.push_back(SceneObjectRecord { value, "", "", "", 0, scene.number });
             inRecord = true;
-        } else if (inRecord) {
-            SceneObjectRecord& object = objects.back();
-            if (starts("strName: ")) {
-                object.name = value("strName: ");
-            } else if (starts("strProc: ")) {
-                object.proc = value("strProc: ");
-                if (!IsKnownHandler(object.proc)) Problem(where, "the game has no handler '" + object.proc + "'");
-            } else if (starts("strParam: ")) {
-                object.param = value("strParam: ");
-            } else if (starts("Point: ")) {
-                int x = 0, y = 0;
-                if (std::sscanf(line.c_str(), "Point: %d,%d", &x, &y) != 2) Problem(where, "a point needs x,y");
-                else if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) Problem(where, "a point off the screen");
-                ++object.points;
-            } else if (starts("strAnimName: ")) {
-                const std::string anim = value("strAnimName: ");
-                const bool video = SameNameIgnoringCase(object.className, "AviSprite");
-                if (!Exists(video ? ResourceKind::Video : ResourceKind::Animation, anim))
-                    Problem(where, std::string("no ") + (video ? "video '" : "animation '") + anim + "'");
-            }
+            return;
+        case SceneLine::Other:
+            if (inRecord) CheckRecordLine(objects.back(), value, where);
+            return;
         }
-    }
+    });
     bool closes = false;
     for (const SceneObjectRecord& object : objects) {
         const std::string where = path + ":" + std::to_string(object.line);

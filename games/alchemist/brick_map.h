@@ -42,15 +42,22 @@ struct BrickMap {
     void Frame();
 };
 
-// Reads a level file's text:
+// A row of the map in a level file: a character for each of the 16 inner columns, then one
+// that is skipped (the line end, where the file is laid out in lines).
+constexpr int MapGroupLength = InnerColumns + 1;
+
+// Reads a level file's text: the header, then 18 groups of MapGroupLength characters, rows 1
+// to 18. The map starts right after the closing parenthesis, so the first row goes on the
+// header's own line:
 //
-//     (maxVel 6 8)
-//     ................      <- 18 lines of 16 characters: rows 1 to 18, columns 1 to 16
-//     ....0000........         a digit 0 to 4 is a brick of that colour, anything else empty
+//     (maxVel 6 8)................
+//     ....0000........                <- rows 2 to 18, 16 characters and the line end
 //
-// Lines may end in "\n" or "\r\n", and the map may start on the header's own line or the next.
-// Short lines and a short file leave the rest empty. Throws "Script file broken: <path>" when
-// the header lacks its two numbers or a brick has a colour without pictures (5 to 9).
+// A digit 0 to 4 is a brick of that colour, anything else is empty. A line end straight
+// after the header is the first cell of row 1 (and every row then starts one cell to the
+// right). "\r\n" counts as one line end. A short file leaves the rest empty. Throws "Script
+// file broken: <path>" when the header lacks its two numbers or a brick has a colour
+// without pictures (5 to 9).
 BrickMap ParseBrickMap(std::string_view text, const std::string& path);
 // The level files: "bitmaps\alchemist\map01", "map02", ... as text scripts.
 extern const LevelFiles BrickMaps;

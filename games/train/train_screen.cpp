@@ -1,6 +1,5 @@
 #include "games/train/train_screen.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -25,20 +24,10 @@ constexpr int TicksPerFrame = 2;
 // The locomotive's reference point lies this far into its picture.
 constexpr int LocoHotX = 38, LocoHotY = 37;
 
-// A track is an area whose name is a number written plainly ("1", not "01"), as a look-up of
-// the number's decimal text would find it.
 TrackSet TracksOf(const ActiveScreen& scene)
 {
     TrackSet tracks;
-    for (int i = 0; i < scene.ObjectCount(); ++i) {
-        const auto* area = dynamic_cast<const ActiveArea*>(scene.Object(i));
-        if (area == nullptr) continue;
-        const std::string& name = area->Name();
-        int number = 0;
-        auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-        if (error != std::errc() || end != name.data() + name.size() || std::to_string(number) != name) continue;
-        tracks.Add(number, area);
-    }
+    for (int i = 0; i < scene.ObjectCount(); ++i) tracks.AddIfTrack(dynamic_cast<const ActiveArea*>(scene.Object(i)));
     return tracks;
 }
 

@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 #include <string>
+#include <vector>
 
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
@@ -10,7 +14,10 @@
 #include "platform/virtual_keys.h"
 #include "app/program.h"
 #include "app/startup.h"
+#include "shell/fps_counter.h"
+#include "shell/main_window.h"
 #include "support/picture_files.h"
+#include "support/settings_home.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -20,8 +27,11 @@ namespace {
 class ScriptingPlatform : public HeadlessPlatform {
 public:
     std::function<void(HeadlessWindow&, int)> script;
+    // Runs when the game opens its window, before the window exists.
+    std::function<void()> onOpenWindow;
     std::unique_ptr<Window> OpenWindow(const WindowOptions& options) override
     {
+        if (onOpenWindow) onOpenWindow();
         auto opened = HeadlessPlatform::OpenWindow(options);
         if (window && script) {
             HeadlessWindow* w = window;
@@ -147,6 +157,68 @@ TEST_F(ProgramRun, ShutDownIsSafeTwiceAndBeforeStartUp)
     ShutDown();
     ShutDown();
     EXPECT_FALSE(display.HasDevice());
+}
+
+TEST_F(ProgramRun, FailuresThatAreNotTheGamesOwnErrorsEndTheSameWay)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        std::string expected;
+    };
+    const std::system_error noThread(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                     "music thread");
+    const std::vector<Case> cases = {
+        { "out of memory", [] { throw std::bad_alloc(); }, std::string("Error: ") + std::bad_alloc().what() },
+        { "a thread that cannot start", [noThread] { throw noThread; }, std::string("Error: ") + noThread.what() },
+        { "a library's own error", [] { throw std::runtime_error("decoder gave up"); }, "Error: decoder gave up" },
+        { "something else altogether", [] { throw 42; }, "Error: Unexpected error" },
+    };
+    for (const Case& c : cases) {
+        for (bool duringStartUp : { true, false }) {
+            platform.messageBoxes.clear();
+            platform.onOpenWindow = duringStartUp ? c.fail : nullptr;
+            // Otherwise in the middle of the first logo, with a screen running.
+            platform.script = [&](HeadlessWindow&, int frame) {
+                if (!duringStartUp && frame == 3) c.fail();
+            };
+            EXPECT_EQ(RunProgram(), 1) << c.name;
+            ASSERT_EQ(platform.messageBoxes.size(), 1u) << c.name;
+            EXPECT_EQ(platform.messageBoxes[0], c.expected) << c.name;
+            EXPECT_FALSE(display.HasDevice()) << "shut down after " << c.name;
+            EXPECT_EQ(bitmapCache.Size(), 0u) << "every picture given back after " << c.name;
+        }
+    }
+}
+
+TEST_F(ProgramRun, StartUpTakesTheWindowTheCounterAndTheDrawingFromTheSettings)
+{
+    struct Case {
+        const char* name;
+        const char* config; // nullptr: no "config.cfg"
+        const char* stored;
+        bool fullScreen, fps, highQuality;
+    };
+    const Case cases[] = {
+        { "first run: full screen, no counter, soft edges", nullptr, nullptr, true, false, true },
+        { "a window and the counter from config.cfg", "(fullscreen 0)\n(showfps 1)\n", nullptr, false, true, true },
+        { "the launcher's \"High quality graphics\" unticked", nullptr,
+          "musicEnabled=1\nhighQualityEnabled=0\nmapPieces=0\n", true, false, false },
+        { "all three", "(showfps 1) (fullscreen 0)", "musicEnabled=0\nhighQualityEnabled=0\nmapPieces=0\n", false, true, false },
+    };
+    for (const Case& c : cases) {
+        SettingsHome home;
+        if (c.stored) home.Write(c.stored);
+        std::filesystem::remove(folder / "config.cfg");
+        if (c.config) folder.Write("config.cfg", c.config);
+        StartUp();
+        EXPECT_EQ(platform.lastOptions.fullScreen, c.fullScreen) << c.name;
+        EXPECT_EQ(showFps, c.fps) << c.name;
+        EXPECT_EQ(display.highQuality, c.highQuality) << c.name;
+        ShutDown();
+        CloseMainWindow();
+    }
+    showFps = false;
 }
 
 } // namespace

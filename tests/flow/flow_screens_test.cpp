@@ -7,6 +7,8 @@
 #include "flow/dialog_screen.h"
 #include "flow/logo_screen.h"
 #include "flow/movie_screen.h"
+#include "flow/outro_screen.h"
+#include "graphics/bitmap.h"
 #include "flow_fixture.h"
 #include "base/exception.h"
 #include "shell/frame_loop.h"
@@ -115,16 +117,10 @@ TEST_F(FlowScreensTest, AMovieRevealsPlaysAndClosesAndASkipSilencesIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bool soundtrackStarted = false;
+        const int start = TestWindow().frames;
         TestWindow().script = [&](int) {
             Clock().AdvanceTicks(1);
             if (NextTrack() == "mov-cook") soundtrackStarted = true;
-            if (c.skipAtFrame && TestWindow().frames == TestWindow().frames) {
-            }
-        };
-        int start = TestWindow().frames;
-        auto base = TestWindow().script;
-        TestWindow().script = [&, base](int frame) {
-            base(frame);
             if (c.skipAtFrame && TestWindow().frames - start == c.skipAtFrame) TestWindow().QueueButton(WindowEvent::Button::Left, true, 5, 5);
         };
         TestWindow().maxFrames = start + 400;
@@ -134,6 +130,56 @@ TEST_F(FlowScreensTest, AMovieRevealsPlaysAndClosesAndASkipSilencesIt)
         EXPECT_EQ(soundtrackStarted, c.played);
         EXPECT_EQ(NextTrack(), "") << "the soundtrack is stopped at the end";
     }
+}
+
+TEST_F(FlowScreensTest, TheOutroShowsStoryPicturesOneToSevenOnTheirCuesInTheirWindow)
+{
+    WriteScreenPicture("black", { 0, 0, 0 });
+    WriteScreenPicture("black2", { 0, 0, 0 });
+    WriteScreenPicture("mov-outro", { 200, 200, 200 });
+    for (int i = 0; i < OutroScreen::StoryPictures; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "_outro\\outro%03d", i);
+        WriteScreenPicture(name, { static_cast<uint8_t>(8 * (i + 1)), 64, 64 }, 16, 16);
+    }
+    StartAudio({ "mov-outro" });
+
+    OutroScreen outro("mov-outro");
+    outro.Begin();
+    Bitmap* canvas = bitmapCache.Acquire("black");
+    auto shown = [&](int x, int y) { return colors.count(canvas->GetSurface()->At(x, y)) ? colors[canvas->GetSurface()->At(x, y)] : "?"; };
+    // What the window's corners show after each tick, counted from the tick the music starts.
+    std::vector<std::string> changes;
+    int musicTick = -1;
+    std::string last;
+    for (int tick = 0; tick < 200 * 30 && outro.running; ++tick) {
+        outro.Tick();
+        if (musicTick < 0 && NextTrack() == "mov-outro") musicTick = tick;
+        if (musicTick < 0) continue;
+        const std::string now = shown(OutroScreen::StoryX, OutroScreen::StoryY);
+        if (now != last) {
+            changes.push_back(std::to_string(tick - musicTick) + " " + now);
+            last = now;
+        }
+        // Until the closing black grows over it all.
+        if (tick - musicTick >= 30 * OutroScreen::CueSeconds[OutroScreen::StoryPictures - 1]) continue;
+        EXPECT_EQ(shown(OutroScreen::StoryX + 15, OutroScreen::StoryY + 15), now) << "tick " << tick;
+        if (now.starts_with("_outro")) {
+            EXPECT_EQ(shown(OutroScreen::StoryX - 1, OutroScreen::StoryY), "mov-outro") << "left of the window";
+            EXPECT_EQ(shown(OutroScreen::StoryX + 16, OutroScreen::StoryY + 15), "mov-outro") << "right of the window";
+        }
+    }
+    EXPECT_FALSE(outro.running) << "the closing ends the screen";
+    // Picture 0 is taken but never shown; the closing black starts growing at 120 seconds.
+    const std::vector<std::string> expected = {
+        "0 mov-outro", "510 _outro\\outro001", "1050 _outro\\outro002", "1440 _outro\\outro003",
+        "1950 _outro\\outro004", "2220 _outro\\outro005", "2760 _outro\\outro006", "3360 _outro\\outro007",
+    };
+    ASSERT_GE(changes.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(changes.begin(), changes.begin() + static_cast<ptrdiff_t>(expected.size())), expected);
+    EXPECT_EQ(NextTrack(), "") << "the music is stopped at the end";
+    bitmapCache.Release(canvas);
+    outro.Finish();
 }
 
 } // namespace
