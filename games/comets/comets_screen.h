@@ -23,6 +23,8 @@ public:
 
     const comets::CometsGame& Game() const { return game; }
     int LevelCount() const { return levelCount; }
+    // The engine hums while a level is played, and only then.
+    bool EngineRunning() const { return engineSound.IsPlaying(); }
 
     // The scene's handlers; each reaches its screen through the scene.
     static bool CarProc(SceneObject* object, int event, const char* param);

@@ -48,8 +48,9 @@ protected:
     {
         auto owned = std::make_unique<CometsScreen>(difficulty);
         CometsScreen& screen = *owned;
-        screen.Flow().runDialog = [this, answers, next = size_t(0)](const char* scene) mutable {
+        screen.Flow().runDialog = [this, &screen, answers, next = size_t(0)](const char* scene) mutable {
             dialogs.push_back(scene);
+            engineInDialogs.push_back(screen.EngineRunning());
             return next < answers.size() ? answers[next++] : 0;
         };
         const int firstFrame = TestWindow().frames + 1;
@@ -79,6 +80,7 @@ protected:
     }
 
     std::vector<int> keysDown;
+    std::vector<bool> engineInDialogs;
 };
 
 TEST_F(CometsScreenTest, EscapeEndsTheGameAtAnyMomentWithTheBirds)
@@ -98,6 +100,7 @@ TEST_F(CometsScreenTest, EscapeEndsTheGameAtAnyMomentWithTheBirds)
         int endedAt = -1;
         const int result = Run(1, [&](int frame, CometsScreen& screen) {
             if (frame == 1) EXPECT_EQ(Track(), "comets") << c.moment;
+            if (frame == c.frame) EXPECT_TRUE(screen.EngineRunning()) << c.moment;
             if (c.pausedBefore && frame == c.frame - 10) Press(vk::Pause);
             if (frame == c.frame) Press(vk::Escape);
             // The key goes down in the frame after the one that pressed it.
@@ -164,6 +167,7 @@ TEST_F(CometsScreenTest, TheFourthMissEndsTheLevelAndItCanBePlayedAgain)
     EXPECT_EQ(comets, 4);
     EXPECT_EQ(replayedAt, 3);
     EXPECT_EQ(Dialogs(), "common-gameover common-gameover");
+    EXPECT_EQ(engineInDialogs, (std::vector<bool> { false, false })) << "the engine stops for the dialog";
     EXPECT_EQ(Track(), "birds");
 }
 
