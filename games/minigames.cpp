@@ -2,9 +2,13 @@
 
 #include "games/alchemist/alchemist_entry.h"
 #include "games/comets/comets_entry.h"
+#include "games/computer/computer_entry.h"
+#include "games/domino/domino_entry.h"
 #include "games/fireman/fireman_entry.h"
 #include "games/instruments/instruments_entry.h"
+#include "games/jigsaw/jigsaw_entry.h"
 #include "games/train/train_entry.h"
+#include "games/twins/twins_entry.h"
 #include "games/xylophone/xylophone_entry.h"
 
 namespace {
@@ -14,9 +18,13 @@ const MinigameEntry* const minigames[] = {
     &alchemistEntry,
     &cometsEntry,
     &firemanEntry,
-    &trainEntry,
+    &dominoEntry,
+    &twinsEntry,
     &instrumentsEntry,
     &xylophoneEntry,
+    &jigsawEntry,
+    &computerEntry,
+    &trainEntry,
 };
 
 } // namespace
