@@ -1,8 +1,10 @@
 #include "games/minigames.h"
 
 #include "games/alchemist/alchemist_entry.h"
+#include "games/comets/comets_entry.h"
 #include "games/computer/computer_entry.h"
 #include "games/domino/domino_entry.h"
+#include "games/fireman/fireman_entry.h"
 #include "games/hats/hats_entry.h"
 #include "games/instruments/instruments_entry.h"
 #include "games/jigsaw/jigsaw_entry.h"
@@ -16,7 +18,9 @@ namespace {
 // A new game adds its entry here, one line; the hub finds it by its key.
 const MinigameEntry* const minigames[] = {
     &alchemistEntry,
+    &cometsEntry,
     &dominoEntry,
+    &firemanEntry,
     &hatsEntry,
     &twinsEntry,
     &instrumentsEntry,

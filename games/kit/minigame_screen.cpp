@@ -67,7 +67,7 @@ void MinigameScreen::Draw()
 {
     DrawGame();
     banner->Draw();
-    if (rules.drawsPointer) DrawGameCursor(CurrentGameCursor());
+    if (rules.drawsPointer && (rules.pointerWhilePaused || !paused)) DrawGameCursor(CurrentGameCursor());
 }
 
 void MinigameScreen::LevelWon()

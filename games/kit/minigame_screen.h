@@ -21,6 +21,8 @@ struct MinigameRules {
     bool birdsAfterGameOver = true;
     // The pointer is drawn over everything, the banner included.
     bool drawsPointer = true;
+    // Some games hide it while paused, so that nothing can be aimed then.
+    bool pointerWhilePaused = true;
     // One tick runs at the end of Begin, so the first frame already shows the game moving.
     bool tickAfterBegin = false;
 };

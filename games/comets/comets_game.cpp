@@ -1,0 +1,125 @@
+#include "games/comets/comets_game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "resources/parser.h"
+#include "resources/resource_path.h"
+#include "base/exception.h"
+
+namespace comets {
+
+namespace {
+
+// A value the file leaves out before the group closes is as missing as one cut off by the end
+// of the file; reading on would swallow the next group.
+int ReadValue(Parser& parser)
+{
+    const int value = parser.NextInt();
+    if (parser.TokenIsParenthesis()) throw Exception("Parser: Int expected!");
+    return value;
+}
+
+} // namespace
+
+CometsLevels ReadCometsLevels(Parser& parser)
+{
+    CometsLevels levels;
+    while (parser.OpenBranch()) {
+        if (parser.TokenIs("levels")) levels.levelCount = ReadValue(parser);
+        else if (parser.TokenIs("startlevel")) levels.startLevel = ReadValue(parser);
+        parser.CloseBranch();
+    }
+    return levels;
+}
+
+std::string CometsLevelsPath() { return ResolveResource(ResourceKind::TextScript, "bitmaps\\comets\\levels"); }
+
+CometsLevels LoadCometsLevels()
+{
+    const std::string path = CometsLevelsPath();
+    Parser parser;
+    if (!parser.Open(path)) throw Exception("Cannot read script file: %s", path.c_str());
+    return ReadCometsLevels(parser);
+}
+
+int FirstLevel(int difficulty)
+{
+    if (difficulty == 2) return 3;
+    if (difficulty == 3) return 5;
+    return 1;
+}
+
+void CometsGame::StartLevel(int n)
+{
+    level = n;
+    cometSpeed = n + 4;
+    cometsLaunched = 0;
+    cometsPerLevel = 2 * n + 4;
+    netVy = -static_cast<float>(10 + n);
+    Launch();
+    netX = NetIdleX;
+    netY = NetIdleY;
+    lives = StartLives;
+    startDelay = StartDelay;
+}
+
+void CometsGame::Launch()
+{
+    caught = false;
+    ++cometsLaunched;
+    cometY = static_cast<float>(75 + random() % 50);
+    cometVy = static_cast<float>(random() % 10) * 0.1f;
+    const bool fromLeft = random() % 2 != 0;
+    cometX = fromLeft ? SkyLeft : SkyRight;
+    const int spread = std::max(cometSpeed / 4, 1);
+    const int speed = cometSpeed + random() % spread;
+    cometVx = static_cast<float>(fromLeft ? speed : -speed);
+}
+
+void CometsGame::MoveCar(const CarInput& input, CometsEvents& events)
+{
+    if (input.mouseX >= 0 && input.mouseX <= MouseRight) carX = CarXFor(input.mouseX);
+    if (input.leftPressed && netY < FreeNetY) {
+        events.OnShot();
+        netX = static_cast<float>(carX + NetOffsetX);
+        netY = NetStartY;
+    }
+}
+
+bool CometsGame::CometInSky() const { return cometX >= SkyLeft && cometX <= SkyRight && cometY >= SkyTop; }
+
+CometsOutcome CometsGame::Tick(CometsEvents& events)
+{
+    // The catch box reaches as far down as the net rises in one tick, so that a fast net
+    // cannot jump over a comet.
+    const int left = static_cast<int>(netX) + CatchLeft;
+    const int right = static_cast<int>(netX) + CatchRight;
+    const int top = static_cast<int>(netY);
+    const int bottom = static_cast<int>(netY) + std::abs(static_cast<int>(netVy)) + CatchExtra;
+    const int x = static_cast<int>(cometX);
+    const int y = static_cast<int>(cometY);
+    if (!caught && x >= left && x <= right && y >= top && y <= bottom) {
+        caught = true;
+        events.OnCatch(cometX, cometY);
+    }
+    netY += netVy;
+    if (startDelay > 0) {
+        --startDelay;
+    } else if (!caught) {
+        cometX += cometVx;
+        cometY += cometVy;
+    } else {
+        cometY += netVy;
+    }
+    if (CometInSky()) return CometsOutcome::Playing;
+
+    if (!caught && --lives < 0) return CometsOutcome::Lost;
+    if (cometsLaunched < cometsPerLevel) {
+        Launch();
+        return CometsOutcome::Playing;
+    }
+    return CometsOutcome::Won;
+}
+
+} // namespace comets

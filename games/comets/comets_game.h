@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+class Parser;
+
+// The rules of the comet catching game, without pictures or sounds. Comets cross the night sky
+// one after the other from the left or the right edge, drifting slowly down; a car at the bottom
+// follows the mouse and a click shoots a net straight up. A net that meets a comet carries it up
+// and out of the sky. A comet that leaves the sky uncaught costs a life; a level is the fixed
+// number of comets, won when all of them have flown and lost at a miss with no life left.
+namespace comets {
+
+constexpr int DefaultLevelCount = 12;
+constexpr int StartLives = 3;
+constexpr int StartDelay = 110;
+constexpr float NetIdleY = -100.0f;
+constexpr float NetIdleX = 100.0f;
+// The net leaves the car here, and a new one can go once the last has risen above FreeNetY.
+constexpr float NetStartY = 366.0f;
+constexpr float FreeNetY = -20.0f;
+constexpr int NetOffsetX = 8;
+// The part of the net that catches, from its left edge.
+constexpr int CatchLeft = 5;
+constexpr int CatchRight = 85;
+constexpr int CatchExtra = 7;
+// The sky: a comet outside these bounds has flown.
+constexpr float SkyLeft = -200.0f;
+constexpr float SkyRight = 840.0f;
+constexpr float SkyTop = -100.0f;
+constexpr int MouseRight = 639;
+
+// What the levels file gives; "startlevel" is read and left alone.
+struct CometsLevels {
+    int levelCount = DefaultLevelCount;
+    int startLevel = 0;
+};
+
+// Reads "(levels 12) (startlevel 1)": other groups are skipped. Throws "Parser: Int expected!"
+// when a keyword has no number, and the parser's own errors.
+CometsLevels ReadCometsLevels(Parser& parser);
+// The levels file "bitmaps\comets\levels", resolved.
+std::string CometsLevelsPath();
+// Throws "Cannot read script file: <path>" when the file cannot be read.
+CometsLevels LoadCometsLevels();
+
+// The first level of a difficulty: 1, 3 or 5; 1 for anything else.
+int FirstLevel(int difficulty);
+
+struct CarInput {
+    int mouseX = 0;
+    bool leftPressed = false;
+};
+
+class CometsEvents {
+public:
+    virtual ~CometsEvents() = default;
+    virtual void OnShot() {}
+    // Where the comet was caught, for the sparks.
+    virtual void OnCatch(float /*x*/, float /*y*/) {}
+};
+
+enum class CometsOutcome { Playing, Won, Lost };
+
+class CometsGame {
+public:
+    // Starts level n (also a replay): 2n + 4 comets at speed n + 4, a net rising at 10 + n, three
+    // lives, the first comet waiting at its edge for the start delay.
+    void StartLevel(int n);
+    // The next comet at a random height and side.
+    void Launch();
+    // The car under the mouse and a shot on a click; the car's handler, on every tick and click.
+    void MoveCar(const CarInput& input, CometsEvents& events);
+    // The catch, the net, the comet and, once it has flown, the count of lives and comets.
+    // Playing means the scene goes on this tick (the car's handler runs after it).
+    CometsOutcome Tick(CometsEvents& events);
+
+    // The car's x for a mouse x of 0 to 639; other mouse positions leave the car where it is.
+    static int CarXFor(int mouseX) { return 570 * mouseX / 640 - 20; }
+    bool CometInSky() const;
+    bool NetFlying() const { return netY >= FreeNetY; }
+    // Comets still to come after the current one.
+    int CometsToCome() const { return cometsPerLevel - cometsLaunched; }
+
+    // The random numbers the game draws; std::rand unless a test or a bot looks ahead.
+    std::function<int()> random = [] { return std::rand(); };
+
+    int level = 1;
+    int cometSpeed = 5;
+    int cometsPerLevel = 6;
+    int cometsLaunched = 0;
+    int lives = StartLives;
+    int startDelay = StartDelay;
+    float cometX = SkyLeft, cometY = 0, cometVx = 0, cometVy = 0;
+    bool caught = false;
+    float netX = NetIdleX, netY = NetIdleY, netVy = -11.0f;
+    // Where the car stands; the scene's sprite gives it before the first move.
+    int carX = 0;
+};
+
+} // namespace comets

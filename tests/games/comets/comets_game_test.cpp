@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "games/comets/comets_game.h"
+#include "resources/parser.h"
+#include "base/exception.h"
+#include "support/temp_dir.h"
+
+using namespace comets;
+
+namespace {
+
+class Recorder : public CometsEvents {
+public:
+    void OnShot() override { ++shots; }
+    void OnCatch(float, float) override { ++catches; }
+    int shots = 0;
+    int catches = 0;
+};
+
+// Random numbers from a list, in turn.
+std::function<int()> Script(std::vector<int> numbers)
+{
+    return [numbers, next = size_t(0)]() mutable { return numbers[next++ % numbers.size()]; };
+}
+
+CometsLevels Read(const std::string& text)
+{
+    TempDir dir;
+    Parser parser;
+    if (!parser.Open(dir.Write("levels.txt", text).string())) throw Exception("cannot open the test file");
+    return ReadCometsLevels(parser);
+}
+
+std::string ErrorOf(const std::string& text)
+{
+    try {
+        Read(text);
+    } catch (const Exception& error) {
+        return error.Text();
+    }
+    return "";
+}
+
+// Lets the current comet fly until it has left the sky; the outcome of the tick it left in.
+CometsOutcome LetItFly(CometsGame& game, Recorder& events)
+{
+    const int launched = game.cometsLaunched;
+    for (int tick = 0; tick < 1000; ++tick) {
+        const CometsOutcome outcome = game.Tick(events);
+        if (outcome != CometsOutcome::Playing || game.cometsLaunched != launched) return outcome;
+    }
+    ADD_FAILURE() << "the comet never left the sky";
+    return CometsOutcome::Playing;
+}
+
+// Puts a net under the comet so that the next tick catches it.
+void NetUnder(CometsGame& game)
+{
+    game.netX = game.cometX - 40;
+    game.netY = game.cometY;
+}
+
+} // namespace
+
+TEST(CometsLevelsTest, ReadsTheLevelCountAndSkipsOtherGroups)
+{
+    const CometsLevels levels = Read("(LEVELS 8)\n(startlevel 2)\n(comment (nested 1) \"x\")\n");
+    EXPECT_EQ(levels.levelCount, 8);
+    EXPECT_EQ(levels.startLevel, 2);
+    EXPECT_EQ(Read("").levelCount, DefaultLevelCount);
+}
+
+TEST(CometsLevelsTest, RefusesAKeywordWithoutItsNumber)
+{
+    for (const char* text : { "(levels", "(levels)", "(startlevel)\n(levels 3)" }) {
+        EXPECT_EQ(ErrorOf(text), "Parser: Int expected!") << text;
+    }
+}
+
+TEST(CometsLevelsTest, AMissingFileNamesItsPath)
+{
+    TempDir dir;
+    dir.Enter();
+    try {
+        LoadCometsLevels();
+        FAIL() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(std::string(error.Text()), "Cannot read script file: " + CometsLevelsPath());
+    }
+}
+
+TEST(CometsGameTest, DifficultyChoosesTheFirstLevel)
+{
+    const int cases[][2] = { { 1, 1 }, { 2, 3 }, { 3, 5 }, { 0, 1 }, { 4, 1 }, { -2, 1 } };
+    for (auto [difficulty, first] : cases) EXPECT_EQ(FirstLevel(difficulty), first) << difficulty;
+}
+
+TEST(CometsGameTest, ALevelSetsItsCometsSpeedsAndLives)
+{
+    CometsGame game;
+    game.StartLevel(5);
+    EXPECT_EQ(game.cometsPerLevel, 14);
+    EXPECT_EQ(game.cometSpeed, 9);
+    EXPECT_EQ(game.netVy, -15.0f);
+    EXPECT_EQ(game.cometsLaunched, 1);
+    EXPECT_EQ(game.lives, StartLives);
+    EXPECT_EQ(game.startDelay, StartDelay);
+    EXPECT_EQ(game.netY, NetIdleY);
+    EXPECT_EQ(game.CometsToCome(), 13);
+}
+
+TEST(CometsGameTest, LaunchValuesComeFromTheRandomNumbers)
+{
+    // The numbers in order: height, drift, side, extra speed.
+    struct Case {
+        int level;
+        std::vector<int> numbers;
+        float x, y, vx, vy;
+    } cases[] = {
+        { 1, { 0, 0, 1, 0 }, -200, 75, 5, 0 },           // odd: from the left, flying right
+        { 1, { 49, 9, 2, 7 }, 840, 124, -5, 0.9f },      // even: from the right; speed 5 / 4 = 1 spread, +0
+        { 8, { 100, 13, 3, 2 }, -200, 75, 14, 0.3f },    // speed 12, spread 3: 12 + 2
+        { 8, { 0, 0, 0, 5 }, 840, 75, -14, 0 },          // 5 mod 3 = 2
+    };
+    for (const Case& c : cases) {
+        CometsGame game;
+        game.random = Script(c.numbers);
+        game.StartLevel(c.level);
+        EXPECT_EQ(game.cometX, c.x) << c.level;
+        EXPECT_EQ(game.cometY, c.y) << c.level;
+        EXPECT_EQ(game.cometVx, c.vx) << c.level;
+        EXPECT_FLOAT_EQ(game.cometVy, c.vy) << c.level;
+        EXPECT_FALSE(game.caught);
+    }
+}
+
+TEST(CometsGameTest, TheSameSeedGivesTheSameComets)
+{
+    auto launch = [](unsigned seed) {
+        std::srand(seed);
+        CometsGame game;
+        game.StartLevel(3);
+        return std::vector<float> { game.cometX, game.cometY, game.cometVx, game.cometVy };
+    };
+    EXPECT_EQ(launch(42), launch(42));
+    for (unsigned seed = 1; seed < 50; ++seed) {
+        const std::vector<float> comet = launch(seed);
+        EXPECT_TRUE(comet[0] == SkyLeft || comet[0] == SkyRight);
+        EXPECT_GE(comet[1], 75);
+        EXPECT_LE(comet[1], 124);
+        EXPECT_GE(std::abs(comet[2]), 7);
+        EXPECT_LE(std::abs(comet[2]), 7);
+        EXPECT_EQ(comet[0] < 0, comet[2] > 0) << "a comet flies into the sky";
+    }
+}
+
+TEST(CometsGameTest, TheCarFollowsTheMouseInsideTheWindowOnly)
+{
+    const int cases[][2] = { { 0, -20 }, { 639, 549 }, { 320, 265 }, { -1, 265 }, { 640, 265 } };
+    CometsGame game;
+    Recorder events;
+    for (auto [mouse, car] : cases) {
+        game.MoveCar({ mouse, false }, events);
+        EXPECT_EQ(game.carX, car) << mouse;
+    }
+}
+
+TEST(CometsGameTest, ANewNetGoesOnlyOnceTheLastHasRisenAboveTheTop)
+{
+    CometsGame game;
+    Recorder events;
+    game.StartLevel(1);
+    game.MoveCar({ 320, true }, events);
+    EXPECT_EQ(events.shots, 1);
+    EXPECT_EQ(game.netX, 273.0f);
+    EXPECT_EQ(game.netY, NetStartY);
+    int ticks = 0;
+    while (game.netY >= FreeNetY) {
+        game.MoveCar({ 100, true }, events);
+        EXPECT_EQ(events.shots, 1) << "a second net at y " << game.netY;
+        EXPECT_EQ(game.netX, 273.0f) << "the flying net follows the car";
+        game.Tick(events);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 36) << "366 / 11 ticks up to above -20";
+    game.MoveCar({ 100, true }, events);
+    EXPECT_EQ(events.shots, 2);
+}
+
+TEST(CometsGameTest, TheCometWaitsAtItsEdgeDuringTheStartDelay)
+{
+    CometsGame game;
+    game.random = Script({ 0, 5, 0, 0 });
+    Recorder events;
+    game.StartLevel(1);
+    game.MoveCar({ 320, true }, events);
+    for (int tick = 0; tick < StartDelay; ++tick) {
+        EXPECT_EQ(game.Tick(events), CometsOutcome::Playing);
+        ASSERT_EQ(game.cometX, SkyRight) << tick;
+    }
+    EXPECT_TRUE(game.CometInSky());
+    EXPECT_LT(game.netY, NetIdleY) << "the net rose meanwhile";
+    game.Tick(events);
+    EXPECT_EQ(game.cometX, SkyRight - 5);
+    EXPECT_FLOAT_EQ(game.cometY, 75.5f);
+}
+
+TEST(CometsGameTest, TheCatchBoxIncludesItsEdges)
+{
+    // Net at (100, 200), rising 11 a tick: the box spans x 105 to 185 and y 200 to 218.
+    struct Case {
+        float x, y;
+        bool caught;
+    } cases[] = {
+        { 105, 200, true }, { 185, 218, true }, { 104.9f, 210, false }, { 185.9f, 210, true },
+        { 186, 210, false }, { 150, 199.5f, false }, { 150, 199, false }, { 150, 218.9f, true },
+        { 150, 219, false },
+    };
+    for (const Case& c : cases) {
+        CometsGame game;
+        Recorder events;
+        game.StartLevel(1);
+        game.startDelay = 0;
+        game.netX = 100;
+        game.netY = 200;
+        game.cometX = c.x;
+        game.cometY = c.y;
+        game.Tick(events);
+        EXPECT_EQ(game.caught, c.caught) << c.x << "," << c.y;
+        EXPECT_EQ(events.catches, c.caught ? 1 : 0);
+    }
+}
+
+TEST(CometsGameTest, ACaughtCometRidesUpAndLeavesThroughTheTopWithoutCostingALife)
+{
+    CometsGame game;
+    Recorder events;
+    game.StartLevel(1);
+    game.startDelay = 0;
+    game.cometX = 300;
+    NetUnder(game);
+    game.Tick(events);
+    ASSERT_TRUE(game.caught);
+    const float x = game.cometX;
+    EXPECT_EQ(game.Tick(events), CometsOutcome::Playing);
+    EXPECT_EQ(game.cometX, x);
+    EXPECT_EQ(LetItFly(game, events), CometsOutcome::Playing);
+    EXPECT_EQ(game.lives, StartLives);
+    EXPECT_EQ(game.cometsLaunched, 2);
+    EXPECT_EQ(events.catches, 1) << "a caught comet is caught once";
+}
+
+TEST(CometsGameTest, ThreeMissesStillWinTheFourthLoses)
+{
+    // Level 1: six comets. Catching does not shorten the level.
+    struct Case {
+        const char* pattern; // m: missed, c: caught
+        CometsOutcome last;
+        int lives;
+    } cases[] = {
+        { "cccccc", CometsOutcome::Won, 3 },
+        { "mmmccc", CometsOutcome::Won, 0 },
+        { "cmcmcm", CometsOutcome::Won, 0 },
+        { "mmmm", CometsOutcome::Lost, -1 },
+        { "cmmcm" "m", CometsOutcome::Lost, -1 },
+    };
+    for (const Case& c : cases) {
+        CometsGame game;
+        Recorder events;
+        game.StartLevel(1);
+        CometsOutcome outcome = CometsOutcome::Playing;
+        for (const char* p = c.pattern; *p; ++p) {
+            ASSERT_EQ(outcome, CometsOutcome::Playing) << c.pattern;
+            if (*p == 'c') {
+                game.startDelay = 0;
+                NetUnder(game);
+            }
+            outcome = LetItFly(game, events);
+        }
+        EXPECT_EQ(outcome, c.last) << c.pattern;
+        EXPECT_EQ(game.lives, c.lives) << c.pattern;
+    }
+}
