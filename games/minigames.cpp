@@ -2,6 +2,7 @@
 
 #include "games/alchemist/alchemist_entry.h"
 #include "games/instruments/instruments_entry.h"
+#include "games/sky/sky_entry.h"
 #include "games/train/train_entry.h"
 #include "games/xylophone/xylophone_entry.h"
 
@@ -13,6 +14,7 @@ const MinigameEntry* const minigames[] = {
     &trainEntry,
     &instrumentsEntry,
     &xylophoneEntry,
+    &skyEntry,
 };
 
 } // namespace
