@@ -2,6 +2,7 @@
 
 #include "games/alchemist/alchemist_entry.h"
 #include "games/instruments/instruments_entry.h"
+#include "games/painter/painter_entry.h"
 #include "games/sky/sky_entry.h"
 #include "games/train/train_entry.h"
 #include "games/xylophone/xylophone_entry.h"
@@ -15,6 +16,7 @@ const MinigameEntry* const minigames[] = {
     &instrumentsEntry,
     &xylophoneEntry,
     &skyEntry,
+    &painterEntry,
 };
 
 } // namespace

@@ -136,19 +136,17 @@ TEST_F(SaveFolderTest, AFailedSaveSaysSoAndCostsNothing)
     const SaveResult noFolder = SavePicture(dir / "taken", bytes, At(0));
     EXPECT_FALSE(noFolder.saved);
     EXPECT_FALSE(noFolder.error.empty());
-    // A folder that cannot be written: the ten pictures all stay, no temporary is left.
-    const fs::path locked = dir / "locked";
-    fs::create_directory(locked);
-    for (int i = 0; i < 10; ++i) std::ofstream(locked / ("p_2020-01-01_00-00-0" + std::to_string(i) + ".bmp")) << "x";
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool writable = std::ofstream(locked / "probe").good();
-    if (!writable) {
-        const SaveResult result = SavePicture(locked, bytes, At(0));
-        EXPECT_FALSE(result.saved);
-        EXPECT_EQ(std::distance(fs::directory_iterator(locked), fs::directory_iterator()), 10);
-    }
-    fs::permissions(locked, fs::perms::owner_all);
-    if (writable) GTEST_SKIP() << "running with rights to write anywhere";
+    // A disk that fills up while the picture is written: the ten pictures all stay, and
+    // neither the half picture nor its temporary is left.
+    for (int i = 0; i < 10; ++i) Touch("p_2020-01-01_00-00-0" + std::to_string(i) + ".bmp", i);
+    fs::create_symlink("/dev/full", dir / ".p_2026-06-09_10-13-20.tmp");
+    const std::vector<uint8_t> big(200000, 7);
+    const SaveResult full = SavePicture(dir.Path(), big, At(0));
+    EXPECT_FALSE(full.saved);
+    EXPECT_FALSE(full.error.empty());
+    const std::vector<std::string> names = Names();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), IsSavedPicture), 10);
+    EXPECT_EQ(names.size(), 11u) << "the ten pictures and the file in the folder's place";
 }
 
 } // namespace
