@@ -31,6 +31,7 @@ public:
     // The last save: whether it worked, and the file.
     bool LastSaveWorked() const { return lastSaveWorked; }
     int Saves() const { return saves; }
+    const char* BannerMessage() { return Banner().Message(); }
     // Why the last save failed, or empty.
     const std::string& LastSaveError() const { return lastSaveError; }
 
@@ -42,6 +43,8 @@ public:
 private:
     bool HasLevel(int /*number*/) const override { return false; }
     void LoadLevel(int /*number*/) override {}
+    // One sheet, no levels: nothing to announce.
+    void AnnounceLevel(int /*number*/) override {}
     void BeginGame() override;
     void FinishGame() override;
     void TickGame() override;

@@ -137,4 +137,36 @@ TEST_F(PainterAutoplayTest, ThePictureIsColouredAndSaved)
     EXPECT_EQ(fs::file_size(saved[0]), 54u + 1484u * 371u);
 }
 
+// A save folder that cannot be made: no file, no "saved" banner but the failure's own message,
+// and the game goes on until Escape.
+TEST_F(PainterAutoplayTest, ASaveThatFailsSaysSoAndTheGameGoesOn)
+{
+    std::ofstream(folder / "taken") << "a file where the folder should be";
+    settings.savepath = (folder / "taken" / "pictures").string();
+    enum Step { Wait, Save, Check, Done };
+    int step = Wait;
+    PlayFromHub<PainterScreen>('B', 0, [&](PainterScreen& screen) {
+        switch (step) {
+        case Wait:
+            if (!screen.Armed()) return 1;
+            break;
+        case Save:
+            ClickArea(screen, "SaveAreaProc");
+            break;
+        case Check:
+            EXPECT_EQ(screen.Saves(), 1);
+            EXPECT_FALSE(screen.LastSaveWorked());
+            EXPECT_STREQ(screen.BannerMessage(), "Not saved!");
+            TestWindow().QueueKey(vk::Escape, true);
+            break;
+        default:
+            return 1;
+        }
+        ++step;
+        return 1;
+    });
+    EXPECT_EQ(step, Done);
+    EXPECT_TRUE(fs::is_regular_file(folder / "taken"));
+}
+
 } // namespace
