@@ -50,13 +50,24 @@ TEST_F(PainterAutoplayTest, ThePictureIsColouredAndSaved)
 
     enum Step { Wait, Clean, FillTool, FillClean, Drawing, Red, FillDrawing, BrushTool, Stroke, Drag, Lift, RightStroke,
                 RightDrag, RightLift, Save, Leave, Done };
-    int step = Wait, dragFrame = 0;
+    int step = Wait, dragFrame = 0, heldFrames = 0;
     bool armedFirst = false;
     PlayFromHub<PainterScreen>('B', 0, [&](PainterScreen& screen) {
         stuckNote = "step " + std::to_string(step);
         switch (step) {
         case Wait:
-            if (!screen.Armed()) return 1;
+            // A button held from the start, as one still down from the dialog, neither arms
+            // the book nor paints while it stays down.
+            if (heldFrames == 0) {
+                TestWindow().QueueMouseMove(300, 200);
+                TestWindow().QueueButton(WindowEvent::Button::Left, true, 300, 200);
+            } else if (heldFrames < 8) {
+                EXPECT_FALSE(screen.Armed()) << "armed with the button down, frame " << heldFrames;
+            } else if (heldFrames == 8) {
+                TestWindow().QueueButton(WindowEvent::Button::Left, false, 300, 200);
+            }
+            if (heldFrames++ <= 8 || !screen.Armed()) return 1;
+            EXPECT_EQ(CanvasPixel(screen, 300, 200), display.PackColor(255, 255, 255)) << "the held button painted";
             armedFirst = true;
             break;
         case Clean:
