@@ -93,6 +93,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        RegisterGameSceneClasses();
         folder.Enter();
         // The built data, with a scene of the test's own.
         const fs::path built = fs::path(ZAN_GAME_DIR) / "data_demo";
