@@ -8,7 +8,9 @@
 #include "games/hats/hats_entry.h"
 #include "games/instruments/instruments_entry.h"
 #include "games/jigsaw/jigsaw_entry.h"
+#include "games/painter/painter_entry.h"
 #include "games/pipe/pipe_entry.h"
+#include "games/sky/sky_entry.h"
 #include "games/train/train_entry.h"
 #include "games/twins/twins_entry.h"
 #include "games/xylophone/xylophone_entry.h"
@@ -19,12 +21,14 @@ namespace {
 const MinigameEntry* const minigames[] = {
     &alchemistEntry,
     &cometsEntry,
+    &skyEntry,
     &dominoEntry,
     &firemanEntry,
     &hatsEntry,
     &twinsEntry,
     &instrumentsEntry,
     &xylophoneEntry,
+    &painterEntry,
     &jigsawEntry,
     &pipeEntry,
     &computerEntry,

@@ -23,6 +23,8 @@ public:
     void ShowSaved();
     void ShowPause();
     void ShowTime(int time);
+    // A message of the game's own, typed as the others are.
+    void ShowMessage(const char* message) { Show(message); }
     void Hide() { phase = Hidden; }
 
     // Once per game tick.

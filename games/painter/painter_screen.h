@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/sound.h"
+#include "games/kit/minigame_screen.h"
+#include "scene/active_screen.h"
+
+class Bitmap;
+class SceneObject;
+
+// The painter's colouring book: a palette strip, a canvas with six drawings to choose from
+// (or a clean sheet), a brush dragged and a bucket clicked, and a button that saves the
+// picture into the save folder. No levels, no end but Escape.
+class PainterScreen : public MinigameScreen {
+public:
+    static constexpr int Brush = 0, Fill = 1;
+    static constexpr int Pictures = 7;
+
+    PainterScreen();
+
+    int Tool() const { return tool; }
+    int ColourIndex() const { return colour; }
+    bool Armed() const { return armed; }
+    const std::vector<int>& Chosen() const { return chosen; }
+    const ActiveScreen& Scene() const { return scene; }
+    const Bitmap* CanvasPicture() const { return canvas; }
+    // The last save: whether it worked, and the file.
+    bool LastSaveWorked() const { return lastSaveWorked; }
+    int Saves() const { return saves; }
+    const char* BannerMessage() { return Banner().Message(); }
+    // Why the last save failed, or empty.
+    const std::string& LastSaveError() const { return lastSaveError; }
+
+    static bool BrushAreaProc(SceneObject* object, int event, const char* param);
+    static bool FillAreaProc(SceneObject* object, int event, const char* param);
+    static bool SaveAreaProc(SceneObject* object, int event, const char* param);
+    static bool PicSelAreaProc(SceneObject* object, int event, const char* param);
+
+private:
+    bool HasLevel(int /*number*/) const override { return false; }
+    void LoadLevel(int /*number*/) override {}
+    // One sheet, no levels: nothing to announce.
+    void AnnounceLevel(int /*number*/) override {}
+    void BeginGame() override;
+    void FinishGame() override;
+    void TickGame() override;
+    void DrawGame() override;
+
+    void SetColour(int index);
+    void Save();
+    void ChoosePicture(int index);
+    void PaintStroke();
+
+    int tool = Brush;
+    int colour = 3;
+    bool armed = false;
+    bool lastSaveWorked = false;
+    int saves = 0;
+    std::string lastSaveError;
+    Bitmap* canvas = nullptr;
+    Bitmap* brushMark = nullptr;
+    Bitmap* brushOutline = nullptr;
+    Bitmap* fillMark = nullptr;
+    Bitmap* fillOutline = nullptr;
+    Bitmap* brushSelected = nullptr;
+    Bitmap* fillSelected = nullptr;
+    std::array<Bitmap*, Pictures> pictures {};
+    std::vector<int> chosen;
+    ActiveScreen scene;
+    Sound saveClick, toolClick, colourClick, failSound;
+};
+
+// The hub's factory for key "B".
+std::unique_ptr<Screen> CreatePainterScreen(int difficulty);

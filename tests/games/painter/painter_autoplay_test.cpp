@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "games/autoplay.h"
+#include "games/painter/painter_book.h"
+#include "games/painter/painter_screen.h"
+#include "graphics/bitmap.h"
+#include "graphics/display.h"
+#include "platform/virtual_keys.h"
+#include "shell/settings.h"
+
+using namespace painter;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PainterAutoplayTest : public AutoplayTest {
+protected:
+    static uint16_t CanvasPixel(const PainterScreen& screen, int x, int y) { return screen.CanvasPicture()->GetSurface()->At(x, y); }
+    static uint16_t Paint(int index) { return display.PackColor(Palette[index].red, Palette[index].green, Palette[index].blue); }
+    // How many pixels of canvas row `y` along the drags have this value.
+    static int RowCount(const PainterScreen& screen, int y, uint16_t value)
+    {
+        int count = 0;
+        for (int x = 75; x < 265; ++x) count += CanvasPixel(screen, x, y) == value;
+        return count;
+    }
+    void ClickArea(const PainterScreen& screen, const char* proc, const std::string& param = "")
+    {
+        int x = 0, y = 0;
+        ASSERT_TRUE(AreaCentre(screen.Scene(), proc, param, x, y)) << proc << " " << param;
+        Click(x, y);
+    }
+};
+
+// The bot colours as a child would: the clean sheet filled blue, a drawing chosen and its
+// background filled red with the bucket, a red stroke and a white one with the brush, then it
+// saves the picture into a folder that holds the user's own files, and leaves with Escape.
+TEST_F(PainterAutoplayTest, ThePictureIsColouredAndSaved)
+{
+    const fs::path pictures = folder / "My Pictures";
+    fs::create_directories(pictures);
+    std::ofstream(pictures / "holiday.jpg") << "not ours";
+    settings.savepath = pictures.string();
+
+    enum Step { Wait, Clean, FillTool, FillClean, Drawing, Red, FillDrawing, BrushTool, Stroke, Drag, Lift, RightStroke,
+                RightDrag, RightLift, Save, Leave, Done };
+    int step = Wait, dragFrame = 0, heldFrames = 0;
+    bool armedFirst = false;
+    PlayFromHub<PainterScreen>('B', 0, [&](PainterScreen& screen) {
+        stuckNote = "step " + std::to_string(step);
+        switch (step) {
+        case Wait:
+            // A button held from the start, as one still down from the dialog, neither arms
+            // the book nor paints while it stays down.
+            if (heldFrames == 0) {
+                TestWindow().QueueMouseMove(300, 200);
+                TestWindow().QueueButton(WindowEvent::Button::Left, true, 300, 200);
+            } else if (heldFrames < 8) {
+                EXPECT_FALSE(screen.Armed()) << "armed with the button down, frame " << heldFrames;
+            } else if (heldFrames == 8) {
+                TestWindow().QueueButton(WindowEvent::Button::Left, false, 300, 200);
+            }
+            if (heldFrames++ <= 8 || !screen.Armed()) return 1;
+            EXPECT_EQ(CanvasPixel(screen, 300, 200), display.PackColor(255, 255, 255)) << "the held button painted";
+            armedFirst = true;
+            break;
+        case Clean:
+            ClickArea(screen, "PicSelAreaProc", "PicSel0");
+            break;
+        case FillTool:
+            ClickArea(screen, "FillAreaProc");
+            break;
+        case FillClean:
+            EXPECT_EQ(screen.Tool(), PainterScreen::Fill);
+            Click(300, 200);
+            break;
+        case Drawing:
+            EXPECT_EQ(CanvasPixel(screen, 60, 30), Paint(StartColour)) << "the clean sheet is blue all over";
+            EXPECT_EQ(CanvasPixel(screen, 540, 385), Paint(StartColour));
+            ClickArea(screen, "PicSelAreaProc", "PicSel1");
+            break;
+        case Red:
+            EXPECT_EQ(CanvasPixel(screen, 60, 30), display.PackColor(255, 255, 255)) << "a drawing discards the paint";
+            Click(20, 240);
+            break;
+        case FillDrawing:
+            EXPECT_EQ(screen.ColourIndex(), 7);
+            Click(58, 26);
+            break;
+        case BrushTool:
+            EXPECT_EQ(CanvasPixel(screen, 58, 26), Paint(7));
+            ClickArea(screen, "BrushAreaProc");
+            break;
+        case Stroke:
+        case RightStroke: {
+            const auto button = step == Stroke ? WindowEvent::Button::Left : WindowEvent::Button::Right;
+            const int y = step == Stroke ? 366 : 386;
+            TestWindow().QueueMouseMove(70, y);
+            TestWindow().QueueButton(button, true, 70, y);
+            dragFrame = 0;
+            break;
+        }
+        case Drag:
+        case RightDrag: {
+            const int y = step == Drag ? 366 : 386;
+            TestWindow().QueueMouseMove(70 + 20 * ++dragFrame, y);
+            if (dragFrame < 10) return 1;
+            break;
+        }
+        case Lift:
+        case RightLift: {
+            const auto button = step == Lift ? WindowEvent::Button::Left : WindowEvent::Button::Right;
+            TestWindow().QueueButton(button, false, mouseState.x, mouseState.y);
+            break;
+        }
+        case Save:
+            EXPECT_GT(RowCount(screen, 366, Paint(7)), 100) << "the left drag painted red";
+            EXPECT_GT(RowCount(screen, 386, display.PackColor(255, 255, 255)), 100) << "the right drag painted white";
+            ClickArea(screen, "SaveAreaProc");
+            break;
+        case Leave:
+            EXPECT_EQ(screen.Saves(), 1);
+            EXPECT_TRUE(screen.LastSaveWorked()) << screen.LastSaveError();
+            TestWindow().QueueKey(vk::Escape, true);
+            break;
+        default:
+            return 1;
+        }
+        ++step;
+        return 1;
+    });
+    EXPECT_TRUE(armedFirst);
+    EXPECT_EQ(step, Done);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.front(), "painting-gameinfo");
+    std::vector<fs::path> saved;
+    for (const auto& entry : fs::directory_iterator(pictures)) {
+        if (IsSavedPicture(entry.path().filename().string())) saved.push_back(entry.path());
+    }
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(fs::exists(pictures / "holiday.jpg"));
+    EXPECT_EQ(fs::file_size(saved[0]), 54u + 1484u * 371u);
+}
+
+// A save folder that cannot be made: no file, no "saved" banner but the failure's own message,
+// and the game goes on until Escape.
+TEST_F(PainterAutoplayTest, ASaveThatFailsSaysSoAndTheGameGoesOn)
+{
+    std::ofstream(folder / "taken") << "a file where the folder should be";
+    settings.savepath = (folder / "taken" / "pictures").string();
+    enum Step { Wait, Save, Check, Done };
+    int step = Wait;
+    PlayFromHub<PainterScreen>('B', 0, [&](PainterScreen& screen) {
+        switch (step) {
+        case Wait:
+            if (!screen.Armed()) return 1;
+            break;
+        case Save:
+            ClickArea(screen, "SaveAreaProc");
+            break;
+        case Check:
+            EXPECT_EQ(screen.Saves(), 1);
+            EXPECT_FALSE(screen.LastSaveWorked());
+            EXPECT_STREQ(screen.BannerMessage(), "Not saved!");
+            TestWindow().QueueKey(vk::Escape, true);
+            break;
+        default:
+            return 1;
+        }
+        ++step;
+        return 1;
+    });
+    EXPECT_EQ(step, Done);
+    EXPECT_TRUE(fs::is_regular_file(folder / "taken"));
+}
+
+} // namespace

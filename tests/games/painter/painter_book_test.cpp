@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "games/painter/painter_book.h"
+#include "support/temp_dir.h"
+
+using namespace painter;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Stamps(const std::vector<Point>& points)
+{
+    std::string text;
+    for (const Point& p : points) text += std::to_string(p.x) + "," + std::to_string(p.y) + " ";
+    return text;
+}
+
+TEST(PainterBookTest, PaletteStripGivesOneColourPer32AndAHalfRows)
+{
+    const std::pair<int, int> cases[] = { { -100, 0 }, { -1, 0 }, { 0, 0 }, { 32, 0 }, { 33, 1 }, { 65, 2 },
+                                          { 422, 12 }, { 423, 13 }, { 479, 13 }, { 5000, 13 } };
+    for (auto [y, index] : cases) EXPECT_EQ(PaletteIndexAt(y), index) << y;
+    for (const Colour& c : Palette) EXPECT_NE(PixelLayout {}.Pack(c.red, c.green, c.blue), 0) << "no colour is the outline's 0";
+}
+
+TEST(PainterBookTest, AStrokeIsADottedChainBackTowardsThePreviousPoint)
+{
+    EXPECT_EQ(Stamps(StrokeStamps(100, 50, 100, 50, 5)), "95,45 ") << "standing still stamps once";
+    EXPECT_EQ(Stamps(StrokeStamps(100, 50, 101, 50, 5)), "95,45 ");
+    EXPECT_EQ(Stamps(StrokeStamps(100, 50, 110, 50, 0)), "100,50 102,50 104,50 106,50 108,50 ")
+        << "every 2 pixels, the previous point left out";
+    EXPECT_EQ(Stamps(StrokeStamps(10, 10, 0, 0, 0)), "10,10 8,8 7,7 5,5 4,4 2,2 1,1 ") << "14 pixels: 7 stamps";
+}
+
+TEST(PainterBookTest, SixDistinctPicturesOfTheBook)
+{
+    for (int run = 0; run < 50; ++run) {
+        const std::vector<int> chosen = ChoosePictures();
+        ASSERT_EQ(chosen.size(), 6u);
+        EXPECT_EQ(std::set<int>(chosen.begin(), chosen.end()).size(), 6u);
+        for (int k : chosen) EXPECT_TRUE(k >= 0 && k < PictureCount);
+    }
+}
+
+TEST(PainterBookTest, BmpOfATwoByTwoRegion)
+{
+    const PixelLayout layout;
+    Surface surface(4, 3);
+    surface.At(1, 1) = layout.Pack(255, 0, 0);
+    surface.At(2, 1) = layout.Pack(0, 255, 0);
+    surface.At(1, 2) = layout.Pack(0, 0, 255);
+    surface.At(2, 2) = layout.Pack(255, 255, 255);
+    const std::vector<uint8_t> bytes = EncodeBmp(surface, Rect { 1, 1, 3, 3 }, layout);
+    const std::vector<uint8_t> expected = {
+        'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header
+        40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // info header
+        0xF8, 0, 0, 0xF8, 0xFC, 0xF8, 0, 0,              // bottom row: blue, white, padding
+        0, 0, 0xF8, 0, 0xFC, 0, 0, 0,                    // top row: red, green, padding
+    };
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(EncodeBmp(Surface(640, 480), Rect { 53, 22, 547, 393 }, layout).size(), 54u + 1484u * 371u);
+}
+
+class SaveFolderTest : public ::testing::Test {
+protected:
+    // A time in 2026, `seconds` on.
+    static std::chrono::system_clock::time_point At(int seconds)
+    {
+        return std::chrono::system_clock::time_point(std::chrono::seconds(1781000000 + seconds));
+    }
+    void Touch(const std::string& name, int age)
+    {
+        const fs::path path = dir / name;
+        std::ofstream(path) << "x";
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(100 - age));
+    }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.Path())) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    TempDir dir;
+    const std::vector<uint8_t> bytes { 'B', 'M', 1, 2, 3 };
+};
+
+TEST_F(SaveFolderTest, ASaveMakesTheFolderAndAUniqueUtcName)
+{
+    const fs::path folder = dir / "deep/pictures";
+    const SaveResult first = SavePicture(folder, bytes, At(0));
+    ASSERT_TRUE(first.saved) << first.error;
+    EXPECT_EQ(first.file.filename().string(), "p_2026-06-09_10-13-20.bmp");
+    const SaveResult second = SavePicture(folder, bytes, At(0));
+    ASSERT_TRUE(second.saved);
+    EXPECT_EQ(second.file.filename().string(), "p_2026-06-09_10-13-20_2.bmp") << "two saves in one second both stay";
+    std::ifstream stream(second.file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "BM\x01\x02\x03");
+}
+
+TEST_F(SaveFolderTest, OnlyTheGamesOwnOldestPictureGivesWay)
+{
+    // The user's files, older than every picture, and ten pictures of the game.
+    Touch("holiday.jpg", 0);
+    Touch("p_notes.txt", 1);
+    fs::create_directory(dir / "p_folder.bmp");
+    for (int i = 0; i < 10; ++i) Touch("p_2020-01-01_00-00-0" + std::to_string(i) + ".bmp", 10 + i);
+    ASSERT_TRUE(SavePicture(dir.Path(), bytes, At(0)).saved);
+    const std::vector<std::string> names = Names();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), IsSavedPicture), 11) << "ten pictures and the folder";
+    EXPECT_EQ(std::find(names.begin(), names.end(), "p_2020-01-01_00-00-00.bmp"), names.end()) << "the oldest picture went";
+    for (const char* kept : { "holiday.jpg", "p_notes.txt", "p_folder.bmp", "p_2020-01-01_00-00-01.bmp", "p_2026-06-09_10-13-20.bmp" })
+        EXPECT_NE(std::find(names.begin(), names.end(), kept), names.end()) << kept;
+}
+
+TEST_F(SaveFolderTest, NinePicturesAreAllKept)
+{
+    for (int i = 0; i < 9; ++i) Touch("p_2020-01-01_00-00-0" + std::to_string(i) + ".bmp", i);
+    ASSERT_TRUE(SavePicture(dir.Path(), bytes, At(0)).saved);
+    EXPECT_EQ(Names().size(), 10u);
+}
+
+TEST_F(SaveFolderTest, AFailedSaveSaysSoAndCostsNothing)
+{
+    // A file where the folder should be.
+    Touch("taken", 0);
+    const SaveResult noFolder = SavePicture(dir / "taken", bytes, At(0));
+    EXPECT_FALSE(noFolder.saved);
+    EXPECT_FALSE(noFolder.error.empty());
+    // A disk that fills up while the picture is written: the ten pictures all stay, and
+    // neither the half picture nor its temporary is left.
+    for (int i = 0; i < 10; ++i) Touch("p_2020-01-01_00-00-0" + std::to_string(i) + ".bmp", i);
+    fs::create_symlink("/dev/full", dir / ".p_2026-06-09_10-13-20.tmp");
+    const std::vector<uint8_t> big(200000, 7);
+    const SaveResult full = SavePicture(dir.Path(), big, At(0));
+    EXPECT_FALSE(full.saved);
+    EXPECT_FALSE(full.error.empty());
+    const std::vector<std::string> names = Names();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), IsSavedPicture), 10);
+    EXPECT_EQ(names.size(), 11u) << "the ten pictures and the file in the folder's place";
+}
+
+} // namespace
