@@ -40,6 +40,8 @@ protected:
         RegisterGameSceneClasses();
         SetMinigameTable(RegisteredMinigames());
         for (int& piece : settings.mapPieces) piece = 0;
+        // A painted picture goes into the test's own folder, never the user's.
+        settings.savepath = (folder / "saved pictures").string();
         SetGameCursor("mouse", 0, 0);
     }
 
