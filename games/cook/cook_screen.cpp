@@ -1,0 +1,247 @@
+#include "games/cook/cook_screen.h"
+
+#include <utility>
+
+#include "audio/music_player.h"
+#include "flow/pause_keys.h"
+#include "graphics/bitmap_cache.h"
+#include "platform/virtual_keys.h"
+#include "scene/scene_object.h"
+#include "shell/game_cursor.h"
+#include "shell/game_timer.h"
+#include "shell/input.h"
+
+using namespace cook;
+
+namespace {
+
+constexpr int MusicVolume = 60;
+constexpr int EndMusicVolume = 100;
+constexpr int BoomX = 128, BoomY = 185;
+constexpr int IconTop = 3, IconLeft = 3;
+constexpr double PlatePutVolume = 1.5;
+constexpr double EatingVolume = 0.9;
+// Where the cook's picture stands at each counter, and a pig's at its entrance.
+constexpr int CookPlaces[Counters][2] = { { 436, 84 }, { 447, 187 }, { 471, 315 } };
+constexpr int PigPlaces[Counters][2] = { { 100, 68 }, { 100, 164 }, { 100, 286 } };
+
+// The screen whose tick is running: the cook's handler is called from inside it.
+CookScreen* runningCook = nullptr;
+
+void PlayOnce(Sound& sound, double volume = 1.0) { sound.Play(volume, 0.0, 0); }
+
+} // namespace
+
+CookScreen::CookScreen(int difficulty)
+    : firstLevel(FirstLevelFor(difficulty)), flow(LevelFlow::Rules { MapPiece, AwardLevel, true })
+{
+    level = firstLevel;
+}
+
+int CookScreen::FirstLevelFor(int difficulty)
+{
+    if (difficulty == 2) return 3;
+    if (difficulty == 3) return 5;
+    return 1;
+}
+
+void CookScreen::Begin()
+{
+    background = bitmapCache.Acquire("cook\\bkg");
+    plateFull = bitmapCache.Acquire("cook\\plateFull");
+    plateEmpty = bitmapCache.Acquire("cook\\plateEmpty");
+    pigIcon = bitmapCache.Acquire("cook\\pig-icon");
+    boom = std::make_unique<BmpSprite>();
+    boom->Init("Boom", "boom", BoomX, BoomY, 1);
+    scene.RegisterProc("CookProc", CookProc);
+    scene.RegisterProc("PigProc", PigProc);
+    scene.Load("Cook");
+    cookSprite = scene.FindObjectAs<BmpSprite>("cook");
+    plateBreak.Load("cook\\plate-break");
+    platePut.Load("cook\\plate-put");
+    pigEating.Load("cook\\pig-eating");
+    pigDone.Load("cook\\pig-done");
+    cookMove.Load("cook\\cook-move");
+    click.Load("click1");
+    banner.emplace();
+    // A new run: the cook at the middle counter with nothing in the air.
+    game = CookGame {};
+    LoadLevel(firstLevel);
+    PlayMusic("cook", true, MusicVolume);
+    Tick();
+}
+
+void CookScreen::Finish()
+{
+    pigEating.Stop();
+    FreePigs();
+    boom.reset();
+    cookSprite = nullptr;
+    scene.Release();
+    bitmapCache.Release(std::exchange(background, nullptr));
+    bitmapCache.Release(std::exchange(plateFull, nullptr));
+    bitmapCache.Release(std::exchange(plateEmpty, nullptr));
+    bitmapCache.Release(std::exchange(pigIcon, nullptr));
+}
+
+void CookScreen::FreePigs()
+{
+    for (auto& sprite : pigSprites) sprite.reset();
+}
+
+void CookScreen::LoadLevel(int number)
+{
+    ShowLoading();
+    level = number;
+    FreePigs();
+    game.Start(LoadCookLevel(number));
+    banner->ShowLevel(number);
+    gameTimer.Reset();
+}
+
+void CookScreen::Tick()
+{
+    runningCook = this;
+    ++tickNumber;
+    const TickGate gate = CheckPauseAndEscape(paused, *banner);
+    if (gate == TickGate::Quit) {
+        PlayMusic("birds", true, EndMusicVolume);
+        running = 0;
+        result = 0;
+        return;
+    }
+    if (gate == TickGate::Paused) return;
+
+    const CookPhase phase = game.Tick(*this);
+    for (auto& sprite : pigSprites) {
+        if (sprite) sprite->Update();
+    }
+    if (phase == CookPhase::Playing) {
+        scene.Update();
+        banner->Tick();
+        return;
+    }
+    if (phase == CookPhase::EndStarted) boom->SetMode(game.won ? "bravo" : "boom");
+    boom->Update();
+    if (phase != CookPhase::Over) {
+        scene.Update();
+        banner->Tick();
+        return;
+    }
+    pigEating.Stop();
+    EndOfLevel();
+}
+
+void CookScreen::EndOfLevel()
+{
+    const int played = level - firstLevel + 1;
+    LevelFlow::Next next = LevelFlow::Next::EndGame;
+    if (game.won) {
+        next = flow.Won(CookLevelExists(played + LevelsAfterLast));
+    } else {
+        next = flow.Lost();
+        if (next == LevelFlow::Next::EndGame) PlayMusic("birds", true, EndMusicVolume);
+    }
+    FollowLevelFlow(next, *this, level, [this](int number) { LoadLevel(number); });
+}
+
+bool CookScreen::CookProc(SceneObject* object, int /*event*/, const char* /*param*/)
+{
+    auto* cook = dynamic_cast<BmpSprite*>(object);
+    if (runningCook && cook) runningCook->CookTurn(*cook);
+    return true;
+}
+
+bool CookScreen::PigProc(SceneObject* /*object*/, int /*event*/, const char* /*param*/) { return true; }
+
+void CookScreen::CookTurn(BmpSprite& cook)
+{
+    // The sprite calls on its tick and again when it is clicked: one turn a tick.
+    if (cookTick == tickNumber) return;
+    cookTick = tickNumber;
+    cookSprite = &cook;
+    const CookInput input { KeyPressed(vk::Up), KeyPressed(vk::Down),
+                            KeyPressed(vk::Space) || mouseState.leftPressed || mouseState.rightPressed };
+    game.CookTurn(input, static_cast<int>(cook.FramePosition()), *this);
+    cook.SetPos(CookPlaces[game.cookCounter][0], CookPlaces[game.cookCounter][1]);
+}
+
+void CookScreen::OnPlateBreak() { PlayOnce(plateBreak); }
+
+void CookScreen::OnPlateCaught() { PlayOnce(click); }
+
+void CookScreen::OnPlatePut() { PlayOnce(platePut, PlatePutVolume); }
+
+void CookScreen::OnPigEnters(int slot)
+{
+    const int counter = game.pigs[slot].counter;
+    auto sprite = std::make_unique<BmpSprite>();
+    sprite->Init("Piggy", "cook\\pig", PigPlaces[counter][0], PigPlaces[counter][1], 1);
+    pigSprites[slot] = std::move(sprite);
+}
+
+void CookScreen::OnPigEats(int slot)
+{
+    if (pigSprites[slot]) pigSprites[slot]->SetMode("eating");
+}
+
+void CookScreen::OnPigWalks(int slot)
+{
+    if (pigSprites[slot]) pigSprites[slot]->SetMode("default");
+}
+
+void CookScreen::OnPigLeaves(int slot)
+{
+    PlayOnce(pigDone);
+    pigSprites[slot].reset();
+}
+
+void CookScreen::OnEating(bool anyone)
+{
+    if (anyone && !pigEating.IsPlaying()) pigEating.Play(EatingVolume, 0.0, 1);
+    if (!anyone && pigEating.IsPlaying()) pigEating.Stop();
+}
+
+void CookScreen::OnCookMove()
+{
+    if (cookSprite) cookSprite->SetMode("default");
+    PlayOnce(cookMove);
+}
+
+void CookScreen::OnThrowStart()
+{
+    if (cookSprite) cookSprite->SetMode("plate");
+}
+
+void CookScreen::OnCookEnding(bool ended)
+{
+    if (cookSprite) cookSprite->SetMode(ended ? "drop" : "default");
+}
+
+void CookScreen::Draw()
+{
+    background->Draw(0, 0, draw::Plain);
+    scene.DrawBackground();
+    for (const CookPlate& plate : game.plates) {
+        if (plate.state == PlateFull) plateFull->DrawCentred(CounterX[plate.counter] - static_cast<int>(plate.distance), CounterY[plate.counter], draw::Keyed);
+    }
+    for (const CookPlate& plate : game.plates) {
+        if (plate.state == PlateEmpty) plateEmpty->DrawCentred(CounterX[plate.counter] - static_cast<int>(plate.distance), CounterY[plate.counter], draw::Keyed);
+    }
+    for (int counter = 0; counter < Counters; ++counter) {
+        for (int slot = 0; slot < PigSlots; ++slot) {
+            const CookPig& pig = game.pigs[slot];
+            BmpSprite* sprite = pigSprites[slot].get();
+            if (pig.state == PigFree || pig.counter != counter || !sprite) continue;
+            sprite->SetPos(CookGame::PigX(pig), sprite->Y());
+            sprite->Draw();
+        }
+    }
+    scene.DrawObjects();
+    if (game.ending != 0) boom->Draw();
+    for (int i = 0; i < game.PigsLeft(); ++i) pigIcon->Draw(IconLeft + i * pigIcon->Width(), IconTop, draw::Keyed);
+    scene.DrawEditOverlay();
+    banner->Draw();
+}
+
+std::unique_ptr<Screen> CreateCookScreen(int difficulty) { return std::make_unique<CookScreen>(difficulty); }
