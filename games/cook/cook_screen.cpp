@@ -95,6 +95,7 @@ void CookScreen::LoadLevel(int number)
     level = number;
     FreePigs();
     game.Start(LoadCookLevel(number));
+    buttonsSinceLoad = true;
     banner->ShowLevel(number);
     gameTimer.Reset();
 }
@@ -160,8 +161,11 @@ void CookScreen::CookTurn(BmpSprite& cook)
     if (cookTick == tickNumber) return;
     cookTick = tickNumber;
     cookSprite = &cook;
-    const CookInput input { KeyPressed(vk::Up), KeyPressed(vk::Down),
-                            KeyPressed(vk::Space) || mouseState.leftPressed || mouseState.rightPressed };
+    // The click that answered the level dialog may still be on its way: a button counts again
+    // once it has been seen up on this level, so that it does not throw the first plate.
+    if (buttonsSinceLoad && !mouseState.leftDown && !mouseState.rightDown) buttonsSinceLoad = false;
+    const bool click = !buttonsSinceLoad && (mouseState.leftPressed || mouseState.rightPressed);
+    const CookInput input { KeyPressed(vk::Up), KeyPressed(vk::Down), KeyPressed(vk::Space) || click };
     game.CookTurn(input, static_cast<int>(cook.FramePosition()), *this);
     cook.SetPos(CookPlaces[game.cookCounter][0], CookPlaces[game.cookCounter][1]);
 }

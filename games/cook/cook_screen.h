@@ -72,6 +72,8 @@ private:
     long long tickNumber = 0;
     long long cookTick = -1;
     BmpSprite* cookSprite = nullptr;
+    // A level has been loaded and no mouse button has been seen up since.
+    bool buttonsSinceLoad = true;
 
     ActiveScreen scene;
     Bitmap* background = nullptr;
