@@ -1,12 +1,11 @@
 #include "games/cook/cook_level.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "resources/parser.h"
-#include "resources/resource_path.h"
-#include "shell/exception.h"
+#include "games/kit/level_files.h"
+#include "base/exception.h"
 
 namespace cook {
 
@@ -39,24 +38,20 @@ CookLevel ReadCookLevel(Parser& parser)
     return level;
 }
 
-std::string CookLevelPath(int level)
+const LevelFiles& CookLevelFiles()
 {
-    char name[64];
-    std::snprintf(name, sizeof name, "bitmaps\\cook\\level%02d", level);
-    return ResolveResource(ResourceKind::TextScript, name);
+    static const LevelFiles files(ResourceKind::TextScript, "bitmaps\\cook\\level%02d");
+    return files;
 }
 
-bool CookLevelExists(int level)
-{
-    Parser parser;
-    return parser.Open(CookLevelPath(level));
-}
+std::string CookLevelPath(int level) { return CookLevelFiles().Path(level); }
+
+bool CookLevelExists(int level) { return CookLevelFiles().Exists(level); }
 
 CookLevel LoadCookLevel(int level)
 {
-    const std::string path = CookLevelPath(level);
     Parser parser;
-    if (!parser.Open(path)) throw Exception("Cannot read script file: %s", path.c_str());
+    CookLevelFiles().Open(level, parser);
     return ReadCookLevel(parser);
 }
 

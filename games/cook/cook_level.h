@@ -2,6 +2,7 @@
 
 #include <string>
 
+class LevelFiles;
 class Parser;
 
 // One level of the cook's game, as its file gives it:
@@ -31,7 +32,9 @@ struct CookLevel {
 // Reads a level file from the open parser. Throws "Parser: Float expected!" for a key at the
 // end of the file without its value, and the parser's own errors.
 CookLevel ReadCookLevel(Parser& parser);
-// The file "bitmaps\cook\level%02d" of level n, resolved.
+// The levels' files, "bitmaps\cook\level%02d".
+const LevelFiles& CookLevelFiles();
+// The file of level n, resolved.
 std::string CookLevelPath(int level);
 bool CookLevelExists(int level);
 // Throws "Cannot read script file: <path>" when the file cannot be opened.

@@ -3,12 +3,9 @@
 #include <utility>
 
 #include "audio/music_player.h"
-#include "flow/pause_keys.h"
 #include "graphics/bitmap_cache.h"
 #include "platform/virtual_keys.h"
 #include "scene/scene_object.h"
-#include "shell/game_cursor.h"
-#include "shell/game_timer.h"
 #include "shell/input.h"
 
 using namespace cook;
@@ -16,7 +13,6 @@ using namespace cook;
 namespace {
 
 constexpr int MusicVolume = 60;
-constexpr int EndMusicVolume = 100;
 constexpr int BoomX = 128, BoomY = 185;
 constexpr int IconTop = 3, IconLeft = 3;
 constexpr double PlatePutVolume = 1.5;
@@ -25,18 +21,17 @@ constexpr double EatingVolume = 0.9;
 constexpr int CookPlaces[Counters][2] = { { 436, 84 }, { 447, 187 }, { 471, 315 } };
 constexpr int PigPlaces[Counters][2] = { { 100, 68 }, { 100, 164 }, { 100, 286 } };
 
-// The screen whose tick is running: the cook's handler is called from inside it.
-CookScreen* runningCook = nullptr;
+const MinigameRules CookRules {
+    .mapPiece = CookScreen::MapPiece,
+    .drawsPointer = false,
+    .tickAfterBegin = true,
+};
 
 void PlayOnce(Sound& sound, double volume = 1.0) { sound.Play(volume, 0.0, 0); }
 
 } // namespace
 
-CookScreen::CookScreen(int difficulty)
-    : firstLevel(FirstLevelFor(difficulty)), flow(LevelFlow::Rules { MapPiece, AwardLevel, true })
-{
-    level = firstLevel;
-}
+CookScreen::CookScreen(int difficulty) : MinigameScreen(CookRules, difficulty) { SetFirstLevel(FirstLevelFor(difficulty)); }
 
 int CookScreen::FirstLevelFor(int difficulty)
 {
@@ -45,7 +40,7 @@ int CookScreen::FirstLevelFor(int difficulty)
     return 1;
 }
 
-void CookScreen::Begin()
+void CookScreen::BeginGame()
 {
     background = bitmapCache.Acquire("cook\\bkg");
     plateFull = bitmapCache.Acquire("cook\\plateFull");
@@ -53,6 +48,7 @@ void CookScreen::Begin()
     pigIcon = bitmapCache.Acquire("cook\\pig-icon");
     boom = std::make_unique<BmpSprite>();
     boom->Init("Boom", "boom", BoomX, BoomY, 1);
+    scene.SetHost(this);
     scene.RegisterProc("CookProc", CookProc);
     scene.RegisterProc("PigProc", PigProc);
     scene.Load("Cook");
@@ -63,15 +59,10 @@ void CookScreen::Begin()
     pigDone.Load("cook\\pig-done");
     cookMove.Load("cook\\cook-move");
     click.Load("click1");
-    banner.emplace();
-    // A new run: the cook at the middle counter with nothing in the air.
-    game = CookGame {};
-    LoadLevel(firstLevel);
     PlayMusic("cook", true, MusicVolume);
-    Tick();
 }
 
-void CookScreen::Finish()
+void CookScreen::FinishGame()
 {
     pigEating.Stop();
     FreePigs();
@@ -89,67 +80,46 @@ void CookScreen::FreePigs()
     for (auto& sprite : pigSprites) sprite.reset();
 }
 
+// The flow asks for the level after the one won; a run goes on while the file LevelsBeyondTheRun
+// past the levels played so far exists.
+bool CookScreen::HasLevel(int number) const { return CookLevelExists(number - FirstLevel() + LevelsBeyondTheRun); }
+
 void CookScreen::LoadLevel(int number)
 {
-    ShowLoading();
-    level = number;
     FreePigs();
     game.Start(LoadCookLevel(number));
     buttonsSinceLoad = true;
-    banner->ShowLevel(number);
-    gameTimer.Reset();
 }
 
-void CookScreen::Tick()
-{
-    runningCook = this;
-    ++tickNumber;
-    const TickGate gate = CheckPauseAndEscape(paused, *banner);
-    if (gate == TickGate::Quit) {
-        PlayMusic("birds", true, EndMusicVolume);
-        running = 0;
-        result = 0;
-        return;
-    }
-    if (gate == TickGate::Paused) return;
+void CookScreen::OnEscape() { pigEating.Stop(); }
 
+void CookScreen::TickGame()
+{
+    ++tickNumber;
     const CookPhase phase = game.Tick(*this);
     for (auto& sprite : pigSprites) {
         if (sprite) sprite->Update();
     }
     if (phase == CookPhase::Playing) {
         scene.Update();
-        banner->Tick();
         return;
     }
     if (phase == CookPhase::EndStarted) boom->SetMode(game.won ? "bravo" : "boom");
     boom->Update();
     if (phase != CookPhase::Over) {
         scene.Update();
-        banner->Tick();
         return;
     }
     pigEating.Stop();
-    EndOfLevel();
-}
-
-void CookScreen::EndOfLevel()
-{
-    const int played = level - firstLevel + 1;
-    LevelFlow::Next next = LevelFlow::Next::EndGame;
-    if (game.won) {
-        next = flow.Won(CookLevelExists(played + LevelsAfterLast));
-    } else {
-        next = flow.Lost();
-        if (next == LevelFlow::Next::EndGame) PlayMusic("birds", true, EndMusicVolume);
-    }
-    FollowLevelFlow(next, *this, level, [this](int number) { LoadLevel(number); });
+    if (game.won) LevelWon();
+    else LevelLost();
 }
 
 bool CookScreen::CookProc(SceneObject* object, int /*event*/, const char* /*param*/)
 {
+    auto* screen = HostOf<CookScreen>(object);
     auto* cook = dynamic_cast<BmpSprite*>(object);
-    if (runningCook && cook) runningCook->CookTurn(*cook);
+    if (screen && cook) screen->CookTurn(*cook);
     return true;
 }
 
@@ -222,7 +192,7 @@ void CookScreen::OnCookEnding(bool ended)
     if (cookSprite) cookSprite->SetMode(ended ? "drop" : "default");
 }
 
-void CookScreen::Draw()
+void CookScreen::DrawGame()
 {
     background->Draw(0, 0, draw::Plain);
     scene.DrawBackground();
@@ -245,7 +215,6 @@ void CookScreen::Draw()
     if (game.ending != 0) boom->Draw();
     for (int i = 0; i < game.PigsLeft(); ++i) pigIcon->Draw(IconLeft + i * pigIcon->Width(), IconTop, draw::Keyed);
     scene.DrawEditOverlay();
-    banner->Draw();
 }
 
 std::unique_ptr<Screen> CreateCookScreen(int difficulty) { return std::make_unique<CookScreen>(difficulty); }

@@ -2,15 +2,12 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 #include "audio/sound.h"
-#include "flow/level_flow.h"
 #include "games/cook/cook_game.h"
-#include "graphics/level_info.h"
+#include "games/kit/minigame_screen.h"
 #include "scene/active_screen.h"
 #include "scene/bmp_sprite.h"
-#include "shell/screen.h"
 
 class Bitmap;
 class SceneObject;
@@ -18,38 +15,33 @@ class SceneObject;
 // The cook's game on screen: the scene "Cook" holds the cook, whose handler moves him and
 // throws; the screen steps the CookGame once a tick, keeps a sprite for each pig, plays the
 // sounds and draws counters, plates, pigs and the icons of the pigs still to feed. The
-// difficulty picks the first level; every difficulty plays six levels.
-class CookScreen : public Screen, private cook::CookEvents {
+// difficulty picks the first level; every difficulty plays the same number of levels.
+class CookScreen : public MinigameScreen, private cook::CookEvents {
 public:
     static constexpr int MapPiece = 3;
-    // Levels played in a run before the award, and how many level files lie beyond the last
-    // level a run plays.
-    static constexpr int AwardLevel = 3;
-    static constexpr int LevelsAfterLast = 5;
+    // A run goes on while the level file this many numbers past the levels played exists, so
+    // that every difficulty plays as many levels: with files 1 to N, N - 4 of them.
+    static constexpr int LevelsBeyondTheRun = 5;
 
     explicit CookScreen(int difficulty);
 
-    void Begin() override;
-    void Finish() override;
-    void Tick() override;
-    void Draw() override;
-
     const cook::CookGame& Game() const { return game; }
-    int Level() const { return level; }
-    int FirstLevel() const { return firstLevel; }
-    bool Paused() const { return paused; }
-    // Tests answer the level dialogs through it.
-    LevelFlow& Flow() { return flow; }
     // The first level of a difficulty: 1, 3 or 5.
     static int FirstLevelFor(int difficulty);
 
 private:
+    void BeginGame() override;
+    void FinishGame() override;
+    bool HasLevel(int number) const override;
+    void LoadLevel(int number) override;
+    void TickGame() override;
+    void DrawGame() override;
+    void OnEscape() override;
+
     static bool CookProc(SceneObject* object, int event, const char* param);
     static bool PigProc(SceneObject* object, int event, const char* param);
     void CookTurn(BmpSprite& cook);
-    void LoadLevel(int number);
     void FreePigs();
-    void EndOfLevel();
 
     void OnPlateBreak() override;
     void OnPlateCaught() override;
@@ -63,11 +55,7 @@ private:
     void OnThrowStart() override;
     void OnCookEnding(bool ended) override;
 
-    int level = 1;
-    int firstLevel = 1;
-    bool paused = false;
     cook::CookGame game;
-    LevelFlow flow;
     // Counts ticks, so that the cook acts once a tick although his handler may be called twice.
     long long tickNumber = 0;
     long long cookTick = -1;
@@ -83,7 +71,6 @@ private:
     std::array<std::unique_ptr<BmpSprite>, cook::PigSlots> pigSprites;
     std::unique_ptr<BmpSprite> boom;
     Sound plateBreak, platePut, pigEating, pigDone, cookMove, click;
-    std::optional<LevelInfo> banner;
 };
 
 // The hub's factory for key "3".

@@ -100,6 +100,7 @@ void MowerGame::Tick(const MowerInput& input, MowerEvents& events)
         if (AllCut()) {
             ending = 1;
             won = true;
+            events.OnWin();
         }
     }
     animation = (animation + 1) % (turn != 0 ? 8 : 12);

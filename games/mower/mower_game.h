@@ -56,6 +56,8 @@ public:
     // A cell started being cut.
     virtual void OnGrass() {}
     virtual void OnHit() {}
+    // Every cell is cut and open: the level is won.
+    virtual void OnWin() {}
     // A cell being cut opened to `inset` pixels from its edges: copy that part of the cut lawn.
     virtual void OnCellOpens(int /*column*/, int /*row*/, int /*inset*/) {}
 };

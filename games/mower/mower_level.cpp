@@ -2,10 +2,11 @@
 
 #include <cstdio>
 
+#include "games/kit/level_files.h"
 #include "resources/parser.h"
 #include "resources/resource_path.h"
 #include "resources/tga.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace mower {
 
@@ -90,25 +91,21 @@ MowerLevel ReadMowerLevel(Parser& parser, const std::string& path, const LawnGri
     return level;
 }
 
-std::string MowerLevelPath(int level)
+const LevelFiles& MowerLevelFiles()
 {
-    char name[64];
-    std::snprintf(name, sizeof name, "bitmaps\\mower\\map%02d", level);
-    return ResolveResource(ResourceKind::TextScript, name);
+    static const LevelFiles files(ResourceKind::TextScript, "bitmaps\\mower\\map%02d");
+    return files;
 }
 
-bool MowerLevelExists(int level)
-{
-    Parser parser;
-    return parser.Open(MowerLevelPath(level));
-}
+std::string MowerLevelPath(int level) { return MowerLevelFiles().Path(level); }
+
+bool MowerLevelExists(int level) { return MowerLevelFiles().Exists(level); }
 
 MowerLevel LoadMowerLevel(int level, const LawnGrid& carried)
 {
-    const std::string path = MowerLevelPath(level);
     Parser parser;
-    if (!parser.Open(path)) throw Exception("Cannot read script file: %s", path.c_str());
-    return ReadMowerLevel(parser, path, carried);
+    MowerLevelFiles().Open(level, parser);
+    return ReadMowerLevel(parser, MowerLevelPath(level), carried);
 }
 
 std::string MowerPicturePath(const std::string& name) { return ResolveResource(ResourceKind::Picture, "mower\\" + name); }

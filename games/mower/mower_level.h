@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+class LevelFiles;
 class Parser;
 
 // One level of the mower's game, as its file gives it:
@@ -53,7 +54,9 @@ struct MowerLevel {
 // left out, a cell size below 1, a cell count outside 0 to 64, a blocked cell outside the 64
 // by 64 cells, or a cutting area whose cells reach beyond them.
 MowerLevel ReadMowerLevel(Parser& parser, const std::string& path, const LawnGrid& carried);
-// The file "bitmaps\mower\map%02d" of level n, resolved.
+// The levels' files, "bitmaps\mower\map%02d".
+const LevelFiles& MowerLevelFiles();
+// The file of level n, resolved.
 std::string MowerLevelPath(int level);
 bool MowerLevelExists(int level);
 // Throws "Cannot read script file: <path>" when the file cannot be opened.

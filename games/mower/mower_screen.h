@@ -1,15 +1,12 @@
 #pragma once
 
-#include <array>
 #include <memory>
-#include <optional>
 
 #include "audio/sound.h"
-#include "flow/level_flow.h"
+#include "games/kit/minigame_screen.h"
 #include "games/mower/mower_game.h"
-#include "graphics/level_info.h"
+#include "graphics/picture_set.h"
 #include "scene/bmp_sprite.h"
-#include "shell/screen.h"
 
 class Bitmap;
 
@@ -18,51 +15,44 @@ class Bitmap;
 // icon for each spare attempt. The screen reads the arrow keys and mouse buttons, steps the
 // MowerGame once a tick, and plays the engine, the grass and the crash. The difficulty sets
 // the mower's steering and speed.
-class MowerScreen : public Screen, private mower::MowerEvents {
+class MowerScreen : public MinigameScreen, private mower::MowerEvents {
 public:
     static constexpr int MapPiece = 7;
-    static constexpr int AwardLevel = 3;
 
     explicit MowerScreen(int difficulty);
 
-    void Begin() override;
-    void Finish() override;
     void Restore() override;
-    void Tick() override;
-    void Draw() override;
 
     const mower::MowerGame& Game() const { return game; }
-    int Level() const { return level; }
-    int Difficulty() const { return difficulty; }
-    bool Paused() const { return paused; }
-    // Tests answer the level dialogs through it.
-    LevelFlow& Flow() { return flow; }
 
 private:
-    // A full load, or a new attempt while spare attempts are left.
-    void LoadLevel(int number);
+    void BeginGame() override;
+    void FinishGame() override;
+    bool HasLevel(int number) const override;
+    // A full load: the lawn uncut, two spare attempts.
+    void LoadLevel(int number) override;
+    void TickGame() override;
+    void DrawGame() override;
+    void OnEscape() override;
+
+    // The mower starts again on the lawn as cut so far.
+    void NewAttempt();
     void ReleaseLawn();
     void EndOfAttempt();
 
     void OnGrass() override;
     void OnHit() override;
+    void OnWin() override;
     void OnCellOpens(int column, int row, int inset) override;
 
-    int difficulty;
-    int level = 1;
-    bool paused = false;
     mower::MowerGame game;
-    LevelFlow flow { LevelFlow::Rules { MapPiece, AwardLevel, true } };
 
     Bitmap* cutLawn = nullptr;
     Bitmap* uncutLawn = nullptr;
     Bitmap* icon = nullptr;
-    std::array<Bitmap*, mower::StraightPictures> straight {};
-    std::array<Bitmap*, mower::TurnPictures> left {};
-    std::array<Bitmap*, mower::TurnPictures> right {};
+    PictureSet straight, left, right;
     std::unique_ptr<BmpSprite> boom;
     Sound hit, engine, grass;
-    std::optional<LevelInfo> banner;
 };
 
 // The hub's factory for key "6".

@@ -43,7 +43,7 @@ click_at() {
 # Clicks the area of the scene that leads to `target` (by its parameter or name).
 click_area() {
   local scene="$1" target="$2" centre
-  centre=$(python3 "$here/lib/scene_areas.py" "data_demo/ascreen/$scene.as" "$target") \
+  centre=$("$BUILT/../tools/scenearea" "data_demo/ascreen/$scene.as" "$target") \
     || fail "no area for $target in $scene"
   click_at $centre
 }

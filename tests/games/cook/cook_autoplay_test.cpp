@@ -8,8 +8,6 @@
 #include "games/autoplay.h"
 #include "games/cook/cook_screen.h"
 #include "platform/virtual_keys.h"
-#include "shell/exception.h"
-#include "shell/frame_loop.h"
 #include "shell/game_timer.h"
 
 using namespace cook;
@@ -51,49 +49,33 @@ class CookAutoplayTest : public AutoplayTest, public ::testing::WithParamInterfa
 TEST_P(CookAutoplayTest, TheBotWinsEveryLevel)
 {
     const int difficulty = GetParam();
-    auto owned = std::make_unique<CookScreen>(difficulty);
-    CookScreen& screen = *owned;
-    WatchDialogs(screen.Flow());
-
     int levelsSeen = 0, lastLevel = 0, heldKey = 0, restFrames = 0;
-    long long ticks = 0;
     std::string levelTicks;
-    TestWindow().maxFrames = 60000;
-    TestWindow().script = [&](int) {
-        // Quiet moments (no plate coming back, nothing thrown) pass a few ticks at a time.
-        int ahead = 1;
-        const CookGame& now = screen.Game();
-        if (dialogUp.empty() && !heldKey && restFrames == 0 && !now.Throwing() && now.ending == 0) {
-            ahead = GameTimer::MaxTicksPerFrame;
-            for (const CookPlate& plate : now.plates) {
-                if (plate.state == PlateEmpty) ahead = 1;
-            }
-        }
-        Clock().AdvanceTicks(ahead);
-        ticks += ahead;
-        if (heldKey) {
-            TestWindow().QueueKey(heldKey, false);
-            heldKey = 0;
-            restFrames = 1;
-            return;
-        }
-        // A key counts as pressed again only after a poll has seen it up twice.
-        if (restFrames > 0) {
-            --restFrames;
-            return;
-        }
-        if (ReleaseButton() || AnswerDialog()) return;
+    PlayFromHub<CookScreen>('3', difficulty, [&](CookScreen& screen) {
         const CookGame& game = screen.Game();
         if (screen.Level() != lastLevel) {
             lastLevel = screen.Level(), ++levelsSeen;
             levelTicks += " " + std::to_string(ticks);
         }
-        if (game.ending != 0) return;
+        stuckNote = "level " + std::to_string(lastLevel) + " with " + std::to_string(game.PigsLeft()) + " pigs to feed";
+        if (heldKey) {
+            TestWindow().QueueKey(heldKey, false);
+            heldKey = 0;
+            restFrames = 1;
+            return 1;
+        }
+        // A key counts as pressed again only after a poll has seen it up twice.
+        if (restFrames > 0) {
+            --restFrames;
+            return 1;
+        }
+        if (game.ending != 0) return 1;
         auto press = [&](int key) {
             TestWindow().QueueKey(key, true);
             heldKey = key;
+            return 1;
         };
-        auto step = [&](int counter) { press(counter < game.cookCounter ? vk::Up : vk::Down); };
+        auto step = [&](int counter) { return press(counter < game.cookCounter ? vk::Up : vk::Down); };
 
         // The empty plate that breaks first, when it needs the cook now.
         int catchCounter = -1;
@@ -105,11 +87,10 @@ TEST_P(CookAutoplayTest, TheBotWinsEveryLevel)
         }
         const int stepsToCatch = catchCounter < 0 ? 0 : std::abs(catchCounter - game.cookCounter);
         const bool mustCatch = catchCounter >= 0 && soonest < (stepsToCatch + 1) * PressTicks + ThrowTicks + 4;
-        if (mustCatch && catchCounter != game.cookCounter) {
-            step(catchCounter);
-            return;
-        }
-        if (game.Throwing()) return;
+        if (mustCatch && catchCounter != game.cookCounter) return step(catchCounter);
+        // Quiet moments (no plate coming back, nothing thrown) pass a few ticks at a time.
+        const int quietTicks = catchCounter < 0 ? GameTimer::MaxTicksPerFrame : 1;
+        if (game.Throwing()) return 1;
 
         // Serve where a hungry pig waits and no plate is on its way; the nearest pig first.
         int serve = -1;
@@ -121,26 +102,18 @@ TEST_P(CookAutoplayTest, TheBotWinsEveryLevel)
             if (mustCatch && counter != game.cookCounter) continue;
             if (serve < 0 || pig < nearest) serve = counter, nearest = pig;
         }
-        if (serve < 0) return;
+        if (serve < 0) return quietTicks;
         // Going elsewhere to serve is fine only when no empty plate will want the cook meanwhile.
         if (serve != game.cookCounter) {
-            if (catchCounter >= 0 && soonest < (Counters + 1) * PressTicks + ThrowTicks + 8) return;
-            step(serve);
-            return;
+            if (catchCounter >= 0 && soonest < (Counters + 1) * PressTicks + ThrowTicks + 8) return 1;
+            return step(serve);
         }
-        press(vk::Space);
-    };
-    try {
-        FrameLoop(std::move(owned), false);
-    } catch (const Exception& error) {
-        TestWindow().script = nullptr;
-        FAIL() << error.Text();
-    } catch (const ExceptionQuit&) {
-        TestWindow().script = nullptr;
-        FAIL() << "stuck on level " << lastLevel << " after " << ticks << " ticks; dialogs: " << Dialogs();
-    }
-    TestWindow().script = nullptr;
+        return press(vk::Space);
+    });
     EXPECT_EQ(levelsSeen, 6) << "levels began at" << levelTicks;
+    ASSERT_GE(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0], "cook-gameinfo");
+    EXPECT_EQ(dialogs[1], "difficulty");
     EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
     EXPECT_EQ(Dialogs().find("common-gameover"), std::string::npos) << "the bot lost a level: " << Dialogs();
     EXPECT_EQ(settings.mapPieces[CookScreen::MapPiece], 1);

@@ -4,7 +4,7 @@
 
 #include "games/cook/cook_level.h"
 #include "resources/parser.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 
 using namespace cook;

@@ -9,8 +9,6 @@
 #include "games/autoplay.h"
 #include "games/mower/mower_screen.h"
 #include "platform/virtual_keys.h"
-#include "shell/exception.h"
-#include "shell/frame_loop.h"
 #include "shell/game_timer.h"
 
 using namespace mower;
@@ -112,27 +110,15 @@ class MowerAutoplayTest : public AutoplayTest, public ::testing::WithParamInterf
 TEST_P(MowerAutoplayTest, TheBotWinsEveryLevel)
 {
     const int difficulty = GetParam();
-    auto owned = std::make_unique<MowerScreen>(difficulty);
-    MowerScreen& screen = *owned;
-    WatchDialogs(screen.Flow());
-
     int levelsSeen = 0, lastLevel = 0, wrecks = 0;
     bool leftHeld = false, rightHeld = false, wasEnding = false;
-    long long ticks = 0;
     std::string levelTicks;
-    TestWindow().maxFrames = 200000;
     auto hold = [&](bool left, bool right) {
         if (left != leftHeld) TestWindow().QueueKey(vk::Left, left);
         if (right != rightHeld) TestWindow().QueueKey(vk::Right, right);
         leftHeld = left, rightHeld = right;
     };
-    TestWindow().script = [&](int) {
-        if (ReleaseButton() || AnswerDialog()) {
-            hold(false, false);
-            Clock().AdvanceTicks(1);
-            ++ticks;
-            return;
-        }
+    PlayFromHub<MowerScreen>('6', difficulty, [&](MowerScreen& screen) {
         const MowerGame& game = screen.Game();
         if (screen.Level() != lastLevel) {
             lastLevel = screen.Level(), ++levelsSeen;
@@ -140,31 +126,24 @@ TEST_P(MowerAutoplayTest, TheBotWinsEveryLevel)
         }
         if (game.ending != 0 && !wasEnding && game.wrecked) ++wrecks;
         wasEnding = game.ending != 0;
-        int ahead = TicksPerPlan;
-        if (game.ending != 0 || game.startDelay > TicksPerPlan) {
+        stuckNote = "level " + std::to_string(lastLevel) + " with " + std::to_string(UncutCells(game)) + " cells to cut";
+        if (game.ending != 0) {
             hold(false, false);
-            ahead = game.ending != 0 ? 1 : game.startDelay - TicksPerPlan;
-        } else {
-            const MowerInput input = BestPlan(game).InputAt(0);
-            hold(input.left, input.right);
+            return 1;
         }
-        ahead = std::clamp(ahead, 1, GameTimer::MaxTicksPerFrame);
-        Clock().AdvanceTicks(ahead);
-        ticks += ahead;
-    };
-    try {
-        FrameLoop(std::move(owned), false);
-    } catch (const Exception& error) {
-        TestWindow().script = nullptr;
-        FAIL() << error.Text();
-    } catch (const ExceptionQuit&) {
-        TestWindow().script = nullptr;
-        FAIL() << "stuck on level " << lastLevel << " after " << ticks << " ticks with " << UncutCells(screen.Game())
-               << " cells left; dialogs: " << Dialogs();
-    }
-    TestWindow().script = nullptr;
+        if (game.startDelay > TicksPerPlan) {
+            hold(false, false);
+            return std::clamp(game.startDelay - TicksPerPlan, 1, GameTimer::MaxTicksPerFrame);
+        }
+        const MowerInput input = BestPlan(game).InputAt(0);
+        hold(input.left, input.right);
+        return TicksPerPlan;
+    }, 100000);
     EXPECT_EQ(levelsSeen, 4) << "levels began at" << levelTicks;
     EXPECT_EQ(wrecks, 0);
+    ASSERT_GE(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0], "mower-gameinfo");
+    EXPECT_EQ(dialogs[1], "difficulty");
     EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
     EXPECT_EQ(Dialogs().find("common-gameover"), std::string::npos) << "the bot lost a level: " << Dialogs();
     EXPECT_EQ(settings.mapPieces[MowerScreen::MapPiece], 1);
