@@ -5,6 +5,7 @@
 #include "games/mower/mower_level.h"
 #include "resources/parser.h"
 #include "base/exception.h"
+#include "support/picture_files.h"
 #include "support/temp_dir.h"
 
 using namespace mower;
@@ -131,4 +132,32 @@ TEST(MowerLevelTest, MissingFilesAndCollisionPictures)
         error = e.Text();
     }
     EXPECT_NE(error.find("nothing"), std::string::npos) << error;
+}
+
+// The mask is read as 640 by 480 bytes: a picture of another size is refused, one of the right
+// size reads red above 128 as an obstacle, with the top row first.
+TEST(MowerLevelTest, CollisionPicturesMustFitTheScreen)
+{
+    TempDir dir;
+    dir.Enter();
+    WritePicture(dir, "mower\\small", TgaImage(320, 240, TgaPixel { 255, 0, 0 }));
+    std::string error;
+    try {
+        LoadCollisionMask("small");
+    } catch (const Exception& e) {
+        error = e.Text();
+    }
+    EXPECT_NE(error.find("320x240, not 640x480"), std::string::npos) << error;
+
+    TgaImage picture(MaskWidth, MaskHeight, TgaPixel { 0, 0, 0 });
+    picture.At(10, 0) = TgaPixel { 129, 0, 0 };
+    picture.At(11, 0) = TgaPixel { 128, 255, 255 };
+    picture.At(639, 479) = TgaPixel { 255, 255, 255 };
+    WritePicture(dir, "mower\\hit", picture);
+    const std::vector<unsigned char> mask = LoadCollisionMask("hit");
+    ASSERT_EQ(mask.size(), static_cast<size_t>(MaskWidth * MaskHeight));
+    EXPECT_EQ(mask[10], 1);
+    EXPECT_EQ(mask[11], 0);
+    EXPECT_EQ(mask[479 * MaskWidth + 639], 1);
+    EXPECT_EQ(mask[0], 0);
 }
