@@ -1,10 +1,16 @@
 #include "games/minigames.h"
 
 #include "games/alchemist/alchemist_entry.h"
+#include "games/computer/computer_entry.h"
 #include "games/cook/cook_entry.h"
+#include "games/domino/domino_entry.h"
+#include "games/hats/hats_entry.h"
 #include "games/instruments/instruments_entry.h"
+#include "games/jigsaw/jigsaw_entry.h"
 #include "games/mower/mower_entry.h"
+#include "games/pipe/pipe_entry.h"
 #include "games/train/train_entry.h"
+#include "games/twins/twins_entry.h"
 #include "games/xylophone/xylophone_entry.h"
 
 namespace {
@@ -12,11 +18,17 @@ namespace {
 // A new game adds its entry here, one line; the hub finds it by its key.
 const MinigameEntry* const minigames[] = {
     &alchemistEntry,
-    &trainEntry,
+    &cookEntry,
+    &dominoEntry,
+    &mowerEntry,
+    &hatsEntry,
+    &twinsEntry,
     &instrumentsEntry,
     &xylophoneEntry,
-    &cookEntry,
-    &mowerEntry,
+    &jigsawEntry,
+    &pipeEntry,
+    &computerEntry,
+    &trainEntry,
 };
 
 } // namespace

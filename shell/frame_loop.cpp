@@ -111,7 +111,7 @@ Surface CreateFrameSurface()
 
 } // namespace
 
-int FrameLoop(std::unique_ptr<Screen> owned, bool drawEveryFrame)
+int FrameLoop(std::unique_ptr<Screen> owned, bool /*drawEveryFrame*/)
 {
     if (!owned) return 0;
     // Made before the screen is taken in hand: a screen whose Begin never ran is not finished.
@@ -130,10 +130,12 @@ int FrameLoop(std::unique_ptr<Screen> owned, bool drawEveryFrame)
         }
         int ticksRun = RunTicks(*screen);
         if (!screen->running) break;
-        if (ticksRun > 0 || drawEveryFrame) {
+        // Everything a screen shows, the pointer included, moves on ticks: a frame without one
+        // would put the same picture up again. Rather than upload and present it, sleep until
+        // the next tick or a window event.
+        if (ticksRun > 0) {
             DrawFrame(*screen, frameSurface);
         } else {
-            // Nothing changes on screen before the next tick: sleep rather than spin a core.
             WaitForWindowEventAtMost(gameTimer.SecondsToNextTick());
         }
     }

@@ -57,9 +57,10 @@ void MinigameScreen::Tick()
         return;
     }
     levelStarted = false;
+    bannerHeld = false;
     TickGame();
     // A tick that ended the level has already set up the next one, banner and all.
-    if (running && !levelStarted) banner->Tick();
+    if (running && !levelStarted && !bannerHeld) banner->Tick();
 }
 
 void MinigameScreen::Draw()

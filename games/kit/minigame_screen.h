@@ -86,6 +86,8 @@ protected:
     void LevelLost();
     // Ends the game at once, result 0.
     void EndGame();
+    // The banner stands still in this tick (a game that freezes its play for a moment).
+    void HoldBanner() { bannerHeld = true; }
     // The level counted from 1 at the first level of the run.
     int LevelOrdinal() const { return level - firstLevel + 1; }
 
@@ -102,6 +104,7 @@ private:
     bool paused = false;
     bool finished = false;
     bool levelStarted = false;
+    bool bannerHeld = false;
     LevelFlow flow;
     std::optional<LevelInfo> banner;
 };

@@ -99,6 +99,10 @@ protected:
             if (dialog && screen != lastScreen) dialogs.push_back(dialog->Scene().Name());
             lastScreen = screen;
             if (ReleaseButton()) {
+            } else if (screen && !screen->running) {
+                // A screen on its way out takes a last look at the input as its loop ends: a
+                // dialog already answered must not be clicked again, or the click would fall
+                // through to the screen below.
             } else if (dialog) {
                 AnswerDialog(*dialog, difficulty);
             } else if (auto* game = dynamic_cast<Game*>(screen)) {

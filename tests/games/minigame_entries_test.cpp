@@ -6,8 +6,10 @@
 
 #include "base/exception.h"
 #include "games/alchemist/alchemist_entry.h"
+#include "games/domino/domino_entry.h"
 #include "games/minigames.h"
 #include "games/train/train_entry.h"
+#include "games/twins/twins_entry.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -44,6 +46,13 @@ TEST(MinigameEntriesTest, TheLevelCheckRefusesWhatTheGameWouldRefuse)
           "(maxVel 6 8)\n....5...........\n", "Script file broken: data_demo/bitmaps/alchemist/map01.txt" },
         { "a switch without modes", trainEntry, "data_demo/bitmaps/train/level01.txt", "(switch 300 200)\n",
           "Bad switch description - a switch without modes: data_demo/bitmaps/train/level01.txt" },
+        { "a road piece across the tray's edge", dominoEntry, "data_demo/bitmaps/domino/map01.txt", "(piece_set 4 3 0)\n",
+          "Bad domino map - piece_set at 3 0 does not fit on free cells: data_demo/bitmaps/domino/map01.txt" },
+        { "a domino background that is not there", dominoEntry, "data_demo/bitmaps/domino/map01.txt", "(background \"none\")\n",
+          "level 1 asks for the picture 'Domino\\none', which is missing" },
+        { "a card grid with one card alone", twinsEntry, "data_demo/bitmaps/twins/level01.txt",
+          "(cards f) (lid l) (card_width 50) (card_height 50) (map_width 3) (map_height 3)\n",
+          "Bad card script - an odd number of cards leaves one without a twin: data_demo/bitmaps/twins/level01.txt" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
