@@ -3,11 +3,13 @@
 #include "games/alchemist/alchemist_entry.h"
 #include "games/comets/comets_entry.h"
 #include "games/computer/computer_entry.h"
+#include "games/cook/cook_entry.h"
 #include "games/domino/domino_entry.h"
 #include "games/fireman/fireman_entry.h"
 #include "games/hats/hats_entry.h"
 #include "games/instruments/instruments_entry.h"
 #include "games/jigsaw/jigsaw_entry.h"
+#include "games/mower/mower_entry.h"
 #include "games/painter/painter_entry.h"
 #include "games/pipe/pipe_entry.h"
 #include "games/sky/sky_entry.h"
@@ -22,8 +24,10 @@ const MinigameEntry* const minigames[] = {
     &alchemistEntry,
     &cometsEntry,
     &skyEntry,
+    &cookEntry,
     &dominoEntry,
     &firemanEntry,
+    &mowerEntry,
     &hatsEntry,
     &twinsEntry,
     &instrumentsEntry,

@@ -1,0 +1,58 @@
+#include "games/cook/cook_level.h"
+
+#include <cmath>
+#include <limits>
+
+#include "resources/parser.h"
+#include "games/kit/level_files.h"
+#include "base/exception.h"
+
+namespace cook {
+
+namespace {
+
+// A count from a real number, its fraction dropped; out of range values stop at the int's ends.
+int ToCount(double value)
+{
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+CookLevel ReadCookLevel(Parser& parser)
+{
+    CookLevel level;
+    while (parser.OpenBranch()) {
+        if (parser.TokenIs("plateFullSpeed")) level.plateFullSpeed = static_cast<float>(parser.NextFloat());
+        else if (parser.TokenIs("plateEmptySpeed")) level.plateEmptySpeed = static_cast<float>(parser.NextFloat());
+        else if (parser.TokenIs("pigHungrySpeed")) level.pigHungrySpeed = static_cast<float>(parser.NextFloat());
+        else if (parser.TokenIs("pigEatingSpeed")) level.pigEatingSpeed = static_cast<float>(parser.NextFloat());
+        else if (parser.TokenIs("pigEatingTime")) level.pigEatingTime = ToCount(parser.NextFloat());
+        else if (parser.TokenIs("pigsToFeed")) level.pigsToFeed = ToCount(parser.NextFloat());
+        else if (parser.TokenIs("pigsOnScreen")) level.pigsOnScreen = ToCount(parser.NextFloat());
+        parser.CloseBranch();
+    }
+    return level;
+}
+
+const LevelFiles& CookLevelFiles()
+{
+    static const LevelFiles files(ResourceKind::TextScript, "bitmaps\\cook\\level%02d");
+    return files;
+}
+
+std::string CookLevelPath(int level) { return CookLevelFiles().Path(level); }
+
+bool CookLevelExists(int level) { return CookLevelFiles().Exists(level); }
+
+CookLevel LoadCookLevel(int level)
+{
+    Parser parser;
+    CookLevelFiles().Open(level, parser);
+    return ReadCookLevel(parser);
+}
+
+} // namespace cook

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "games/cook/cook_level.h"
+#include "resources/parser.h"
+#include "base/exception.h"
+#include "support/temp_dir.h"
+
+using namespace cook;
+
+namespace {
+
+CookLevel Read(const std::string& text)
+{
+    TempDir dir;
+    const std::string path = dir.Write("level.txt", text).string();
+    Parser parser;
+    if (!parser.Open(path)) throw Exception("cannot open the test file");
+    return ReadCookLevel(parser);
+}
+
+} // namespace
+
+TEST(CookLevelTest, ReadsEveryKeyInAnyCaseAndSkipsOthers)
+{
+    const CookLevel level = Read(
+        "Free text before the first entry.\n"
+        "(plateFullSpeed 6.5) (PLATEEMPTYSPEED 2.25)\r\n"
+        "(pigHungrySpeed 0.75) (pigeatingspeed 1.5)\n"
+        "(colour (red 1)) (pigEatingTime 90.9) (pigsToFeed 7) (pigsOnScreen -2.7)\n");
+    EXPECT_FLOAT_EQ(level.plateFullSpeed, 6.5f);
+    EXPECT_FLOAT_EQ(level.plateEmptySpeed, 2.25f);
+    EXPECT_FLOAT_EQ(level.pigHungrySpeed, 0.75f);
+    EXPECT_FLOAT_EQ(level.pigEatingSpeed, 1.5f);
+    EXPECT_EQ(level.pigEatingTime, 90) << "counts drop their fraction";
+    EXPECT_EQ(level.pigsToFeed, 7);
+    EXPECT_EQ(level.pigsOnScreen, -2) << "towards zero";
+}
+
+// Each read starts from the defaults, so a level never inherits what the one before it gave.
+TEST(CookLevelTest, KeysLeftOutHaveTheirDefaults)
+{
+    const CookLevel defaults;
+    const CookLevel first = Read("(pigsToFeed 30) (plateFullSpeed 9)");
+    ASSERT_EQ(first.pigsToFeed, 30);
+    const CookLevel second = Read("(pigsOnScreen 3)");
+    EXPECT_EQ(second.pigsToFeed, defaults.pigsToFeed);
+    EXPECT_FLOAT_EQ(second.plateFullSpeed, defaults.plateFullSpeed);
+    EXPECT_EQ(second.pigsOnScreen, 3);
+    const CookLevel empty = Read("");
+    EXPECT_EQ(empty.pigEatingTime, defaults.pigEatingTime);
+    EXPECT_GT(defaults.pigsToFeed, 0);
+    EXPECT_GT(defaults.pigsOnScreen, 0);
+}
+
+TEST(CookLevelTest, ValuesThatAreNotNumbersReadAsZero)
+{
+    const CookLevel level = Read("(pigsToFeed many) (plateFullSpeed) (pigsOnScreen 2)");
+    EXPECT_EQ(level.pigsToFeed, 0);
+    EXPECT_FLOAT_EQ(level.plateFullSpeed, 0.0f) << "the \")\" is taken as the value";
+    EXPECT_EQ(level.pigsOnScreen, 2) << "the entry after it is still read";
+}
+
+TEST(CookLevelTest, ErrorsOfBrokenFiles)
+{
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        { "(pigsToFeed", "Parser: Float expected!" },
+        { "(plateEmptySpeed\n\n", "Parser: Float expected!" },
+        { "(pigsToFeed 3", "Parser: Cannot find closing branch!" },
+        { "(pigsToFeed 3) (", "Parser: File corrupted!" },
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        try {
+            Read(c.text);
+        } catch (const Exception& e) {
+            error = e.Text();
+        }
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(CookLevelTest, AMissingFileNamesItsPath)
+{
+    TempDir dir;
+    dir.Enter();
+    EXPECT_FALSE(CookLevelExists(4));
+    std::string error;
+    try {
+        LoadCookLevel(4);
+    } catch (const Exception& e) {
+        error = e.Text();
+    }
+    EXPECT_EQ(error, "Cannot read script file: " + CookLevelPath(4));
+    EXPECT_NE(CookLevelPath(4).find("level04"), std::string::npos);
+
+    dir.Write(CookLevelPath(4), "(pigsToFeed 2)");
+    EXPECT_TRUE(CookLevelExists(4));
+    EXPECT_EQ(LoadCookLevel(4).pigsToFeed, 2);
+}
