@@ -17,6 +17,7 @@ Every folder below content/ may hold a manifest, build.txt, with one output per 
     track    NAME  SOURCE.abc
     melody   NAME  SOURCE.mel                        (into music\, as the xylophone looks for it)
     can      NAME  SOURCE.svg  frames=N  [fps=N]  [pos=X,Y]  [key=value ...]
+    video    NAME  SOURCE.svg  frames=N  [fps=N]  [codec=mjpeg|rawvideo]  [key=value ...]
 
 NAME is the resource name the game asks for ("mouse", "bitmaps\\texts", "fireman\\exting");
 files are written in lower case. SOURCE is relative to the manifest. The text of a picture,
@@ -29,6 +30,9 @@ A can line is a CAN animation (data_demo\\can\\NAME.can, the frame animations ca
 its SVG is drawn once per frame with ${frame} from 0 to frames-1 (and ${frames}), then
 canenc puts the frames together, fps frames a second (default 10), its rectangle's top-left
 corner at pos on the scene (default 0,0). A strip of every few frames goes to the previews.
+A video line is an AVI for video sprites (data_demo\\avi\\NAME.avi), its SVG drawn per frame the
+same way and put together by ffmpeg: mjpeg (small, for pictures shown whole) or rawvideo (exact
+colours, for videos drawn with the colour key, whose top-left pixel is the colour left out).
 ${...} knows sin(DEGREES), cos(DEGREES), abs(X), min(X, Y...) and max(X, Y...) as well.
 
 Pictures options: key=#rrggbb (keyed pictures), background=#rrggbb (opaque ones),
@@ -60,6 +64,11 @@ CAN_FPS = 10
 # Frames are drawn one by one, so a film stays short; a canner loops a few frames.
 MAX_CAN_FRAMES = 120
 CAN_STRIP_FRAMES = 8
+# Codecs the game's video sprites decode, as ffmpeg options.
+VIDEO_CODECS = {
+    "mjpeg": ["-c:v", "mjpeg", "-q:v", "2", "-pix_fmt", "yuvj420p"],
+    "rawvideo": ["-c:v", "rawvideo", "-pix_fmt", "bgr24"],
+}
 
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 # A sound effect from a score is cut to this many seconds (its tail fades out).
@@ -185,7 +194,7 @@ class Item:
 
 
 KINDS = {"picture": 4, "scene": 3, "script": 3, "anim": 3, "font": 3, "sound": 3, "track": 3, "can": 3,
-         "tune": 3, "voice": 3, "melody": 3}
+         "tune": 3, "voice": 3, "melody": 3, "video": 3}
 NAME_RULE = re.compile(r"^[A-Za-z0-9_\-\\]+$")
 
 
@@ -449,7 +458,49 @@ class Builder:
         key = digest(RECIPE_VERSION, "can", item.name, fps, position, renderer_digest, encoder_digest, *svgs)
         return Job(item, [target, strip], key, make)
 
+    # Videos: the SVG once per frame, rendered, then put into an AVI by ffmpeg.
+    def video_job(self, item):
+        frames = _whole_number(item.options.get("frames", ""), "frames", item.where, 2, MAX_CAN_FRAMES)
+        fps = _whole_number(item.options.get("fps", str(CAN_FPS)), "fps", item.where, 1, 30)
+        codec = item.options.get("codec", "mjpeg")
+        if codec not in VIDEO_CODECS:
+            raise DataError("%s: codec= is one of %s" % (item.where, ", ".join(sorted(VIDEO_CODECS))))
+        source = read_text(item.source_path())
+        svgs = []
+        for frame in range(frames):
+            variables = resolve_values(dict(item.options, frame=str(frame), frames=str(frames)), item.folder)
+            svgs.append(expand(source, variables, "%s frame %d" % (item.where, frame)))
+        renderer, renderer_digest = self.tool("svg2tga")
+        target = os.path.join(self.out, "avi", item.file_name + ".avi")
+        strip = self.preview("avi/" + item.file_name)
+
+        def make():
+            folder = os.path.join(self.work, "avi", item.file_name)
+            os.makedirs(folder, exist_ok=True)
+            pictures = []
+            for frame, svg in enumerate(svgs):
+                expanded = os.path.join(folder, "frame%03d.svg" % frame)
+                picture = os.path.join(folder, "frame%03d.png" % frame)
+                with open(expanded, "w", encoding="utf-8") as stream:
+                    stream.write(svg)
+                run([renderer, "--mode", "opaque", "--preview", picture, expanded, picture[:-4] + ".tga"],
+                    "%s frame %d" % (item.where, frame))
+                pictures.append(picture)
+            ensure_folder(target)
+            run(["ffmpeg", "-nostdin", "-v", "error", "-y", "-framerate", str(fps),
+                 "-i", os.path.join(folder, "frame%03d.png")] + VIDEO_CODECS[codec] + [target], item.where)
+            ensure_folder(strip)
+            count = min(CAN_STRIP_FRAMES, len(pictures))
+            shown = [pictures[i * (len(pictures) - 1) // max(1, count - 1)] for i in range(count)]
+            run(["montage"] + shown + ["-tile", "4x", "-geometry", "+4+4", "-background", "#efe6d2", strip],
+                item.where)
+
+        key = digest(RECIPE_VERSION, "video", item.name, fps, codec, renderer_digest, *svgs)
+        return Job(item, [target, strip], key, make)
+
     def job(self, item):
+        if item.kind == "video":
+            return self.video_job(item)
         if item.kind == "can":
             return self.can_job(item)
         if item.kind == "picture":

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -104,12 +105,26 @@ Size CommonSize(const std::vector<std::string>& pictures)
     return first;
 }
 
-// Every frame, side by side, reduced together to one palette, as 8-bit RGB (a binary PPM).
-std::string QuantisedStrip(const std::vector<std::string>& pictures)
+// ImageMagick refuses pictures wider or taller than this, so long movies go in rows of frames.
+constexpr int MaxStripSide = 16000;
+
+size_t StripColumns(Size size, size_t frameCount)
 {
+    const size_t fit = static_cast<size_t>(std::max(1, MaxStripSide / std::max(1, size.width)));
+    return std::max<size_t>(1, std::min(frameCount, fit));
+}
+
+// Every frame, side by side in rows, reduced together to one palette, as 8-bit RGB (a binary PPM).
+std::string QuantisedStrip(const std::vector<std::string>& pictures, Size size)
+{
+    const size_t columns = StripColumns(size, pictures.size());
     std::vector<std::string> command { "convert" };
-    command.insert(command.end(), pictures.begin(), pictures.end());
-    for (const char* option : { "-alpha", "off", "+append", "+dither", "-colors", "256", "-depth", "8", "ppm:-" })
+    for (size_t first = 0; first < pictures.size(); first += columns) {
+        command.emplace_back("(");
+        for (size_t i = first; i < std::min(pictures.size(), first + columns); ++i) command.push_back(pictures[i]);
+        for (const char* option : { "-alpha", "off", "+append", ")" }) command.emplace_back(option);
+    }
+    for (const char* option : { "-background", "black", "-append", "+dither", "-colors", "256", "-depth", "8", "ppm:-" })
         command.emplace_back(option);
     return RunAndRead(command);
 }
@@ -117,14 +132,16 @@ std::string QuantisedStrip(const std::vector<std::string>& pictures)
 // Splits the strip into frames of the movie, indexing every colour in one palette.
 void ReadStrip(const std::string& ppm, Size size, size_t frameCount, CanMovie& movie)
 {
+    const size_t columns = StripColumns(size, frameCount);
+    const size_t rows = (frameCount + columns - 1) / columns;
     std::istringstream header(ppm);
     std::string magic;
     int width = 0, height = 0, maximum = 0;
     header >> magic >> width >> height >> maximum;
     header.get();
     const size_t start = static_cast<size_t>(header.tellg());
-    if (magic != "P6" || maximum != 255 || width != size.width * static_cast<int>(frameCount) ||
-        height != size.height || ppm.size() - start < static_cast<size_t>(width) * height * 3)
+    if (magic != "P6" || maximum != 255 || width != size.width * static_cast<int>(columns) ||
+        height != size.height * static_cast<int>(rows) || ppm.size() - start < static_cast<size_t>(width) * height * 3)
         throw Exception("canenc: convert gave a picture this tool cannot read");
 
     CanPalette palette {};
@@ -145,8 +162,9 @@ void ReadStrip(const std::string& ppm, Size size, size_t frameCount, CanMovie& m
                 palette[index] = CanColor { rgb[0], rgb[1], rgb[2] };
                 found = indexOf.emplace(key, index).first;
             }
-            const size_t frame = static_cast<size_t>(x / size.width);
-            movie.frames[frame].pixels[static_cast<size_t>(y) * size.width + x % size.width] = found->second;
+            const size_t frame = static_cast<size_t>(y / size.height) * columns + static_cast<size_t>(x / size.width);
+            if (frame >= frameCount) continue;  // the padding after the last frame
+            movie.frames[frame].pixels[static_cast<size_t>(y % size.height) * size.width + x % size.width] = found->second;
         }
     }
     for (CanPicture& frame : movie.frames) frame.palette = palette;
@@ -175,7 +193,7 @@ int Run(int argc, char** argv)
     for (; i < argc; ++i) pictures.push_back(PicturePath(argv[i]));
 
     const Size size = CommonSize(pictures);
-    ReadStrip(QuantisedStrip(pictures), size, pictures.size(), movie);
+    ReadStrip(QuantisedStrip(pictures, size), size, pictures.size(), movie);
     const std::vector<uint8_t> bytes = EncodeCan(movie, options);
     WriteCanFile(output, bytes);
     std::printf("%s: %zu frames of %dx%d at %d,%d, %d per second, %zu bytes\n", output.c_str(), movie.frames.size(),

@@ -6,6 +6,11 @@ so that the three always agree. Run it after changing LEVELS and commit what it 
 A level is a row of rectangular loops side by side. Neighbours share one side, which both
 run along in the same direction (so the loops alternate clockwise and anticlockwise); where
 the shared side ends, a switch chooses the loop the train goes on with.
+
+Some junctions do more: "fixed" ones have no sign and send the train across every time, both
+ways at once (a figure of eight); "three" ones have a third mode that does the same; "shunt"
+turns the last loop into a siding: the train backs out at its far side, runs backwards up the
+shared side of the loop before it and turns round again there.
 """
 
 import os
@@ -18,9 +23,10 @@ LEVELS = [
     dict(xs=[90, 320, 550], top=110, bottom=370, cargo=[(1, "bottom"), (2, "right"), (2, "top")]),
     dict(xs=[70, 270, 570], top=90, bottom=390, cargo=[(1, "left"), (2, "top"), (2, "bottom"), (1, "top")]),
     dict(xs=[60, 230, 410, 580], top=110, bottom=370, cargo=[(1, "left"), (2, "bottom"), (3, "right"), (3, "top")]),
-    dict(xs=[60, 260, 380, 580], top=90, bottom=390, cargo=[(3, "bottom"), (1, "bottom"), (2, "top"), (3, "right"), (1, "left")]),
+    dict(xs=[60, 260, 380, 580], top=90, bottom=390, cargo=[(3, "bottom"), (1, "bottom"), (2, "top"), (3, "right"), (1, "left")],
+         fixed=[1], three=[2]),
     dict(xs=[50, 190, 320, 450, 590], top=110, bottom=370,
-         cargo=[(1, "left"), (2, "bottom"), (3, "top"), (4, "right"), (4, "bottom"), (2, "top")]),
+         cargo=[(1, "left"), (2, "bottom"), (3, "top"), (4, "right"), (4, "bottom"), (2, "top")], shunt=True),
 ]
 
 
@@ -111,11 +117,30 @@ def rails(level):
 def switches(level, number):
     lines = ["# Train level %d, written by make_levels.py: the switches (a picture centre, then its" % number,
              "# modes: the track it sends the train on) and the cargo, each on a track point."]
-    for centre, to_left, to_right in junctions(level):
+    def redir(fa, fp, f, ta, tp, th):
+        return "(redir (from %d %d %d) (to %d %d %d))" % (fa, fp, f, ta, tp, th)
+
+    for left, (centre, to_left, to_right) in enumerate(junctions(level), 1):
         lines.append("(switch %d %d" % centre)
-        for picture, (fa, fp, f, ta, tp, th) in (("switch_l", to_left), ("switch_r", to_right)):
-            lines.append('  (mode "%s" (redir (from %d %d %d) (to %d %d %d)))' % (picture, fa, fp, f, ta, tp, th))
+        if left in level.get("fixed", []):
+            modes = [("none", [to_left, to_right])]
+        else:
+            modes = [("switch_l", [to_left]), ("switch_r", [to_right])]
+            if left in level.get("three", []):
+                modes.append(("switch_x", [to_left, to_right]))
+        for picture, redirections in modes:
+            lines.append('  (mode "%s" %s)' % (picture, " ".join(redir(*r) for r in redirections)))
         lines[-1] += ")"
+    if level.get("shunt"):
+        last = len(level["xs"]) - 1
+        before = last - 1
+        assert last % 2 == 0, "the siding is drawn for a last loop that runs anticlockwise"
+        b, a = loop_points(level, last), loop_points(level, before)
+        lines.append("(switch %d %d" % (level["xs"][-1], (level["top"] + level["bottom"]) // 2))
+        lines.append('  (mode "none" %s %s %s))' % (
+            redir(last, index_of(b, "br"), index_of(b, "right"), 0, 0, 0),
+            redir(last, index_of(b, "bottom"), index_of(b, "bl"), before, index_of(a, "br"), index_of(a, "tr")),
+            redir(before, index_of(a, "br"), index_of(a, "tr"), 0, 0, 0)))
     for loop, name in level["cargo"]:
         _, x, y = loop_points(level, loop)[index_of(loop_points(level, loop), name)]
         lines.append("(cargo %d %d)" % (x, y))

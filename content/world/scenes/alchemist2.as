@@ -1,6 +1,7 @@
 # The alchemist's laboratory: the brick game on the wall and in the cauldron.
 bmpBackground: a_alchemist2
 cannerLoop: a_alchemist2-bubbles
+canner: a_alchemist2-flasks
 sound: w_bubble
 
 :ActiveArea
@@ -38,4 +39,19 @@ Point: 404,226
 Point: 552,226
 Point: 552,440
 Point: 404,440
+:End
+:ActiveArea
+strName: flasks
+strProc: CannerProc
+strParam: a_alchemist2-flasks
+Point: 146,72
+Point: 252,72
+Point: 252,152
+Point: 146,152
+:End
+:BmpSprite
+strName: Alchemist
+strAnimName: world\alchemist
+bColorKey: 1
+Pos: 206,214
 :End

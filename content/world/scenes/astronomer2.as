@@ -1,5 +1,7 @@
 # The observatory: the comet game, and the star game on the wall and in the telescope.
 bmpBackground: a_astronomer2
+cannerLoop: a_astronomer2-stars
+canner: astronomer2-teleskop
 sound: w_chime
 
 :ActiveArea
@@ -46,4 +48,19 @@ Point: 250,176
 Point: 414,176
 Point: 414,420
 Point: 250,420
+:End
+:ActiveArea
+strName: teleskop
+strProc: CannerProc
+strParam: astronomer2-teleskop
+Point: 236,144
+Point: 430,144
+Point: 430,344
+Point: 236,344
+:End
+:BmpSprite
+strName: Astronomer
+strAnimName: world\astronomer
+bColorKey: 1
+Pos: 416,214
 :End

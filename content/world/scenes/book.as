@@ -1,5 +1,6 @@
 # The map of the town in the book: a round sign for every place.
 bmpBackground: a_book
+cannerLoop: a_book-river
 sound: w_page
 
 :ActiveArea

@@ -1,6 +1,7 @@
 # The kitchen: the serving game on the wall and on the stove.
 bmpBackground: a_cook2
 cannerLoop: a_cook2-steam
+canner: a_cook2-oven
 sound: w_bubble
 
 :ActiveArea
@@ -38,4 +39,19 @@ Point: 384,180
 Point: 584,180
 Point: 584,432
 Point: 384,432
+:End
+:ActiveArea
+strName: oven
+strProc: CannerProc
+strParam: a_cook2-oven
+Point: 400,316
+Point: 568,316
+Point: 568,414
+Point: 400,414
+:End
+:BmpSprite
+strName: Cook
+strAnimName: world\cook
+bColorKey: 1
+Pos: 186,214
 :End

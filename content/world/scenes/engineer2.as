@@ -1,6 +1,7 @@
 # The workshop: the road game on the wall and on the workbench.
 bmpBackground: a_engineer2
 cannerLoop: a_engineer2-gear
+canner: a_engineer2-cog
 sound: w_clank
 
 :ActiveArea
@@ -38,4 +39,19 @@ Point: 140,40
 Point: 320,40
 Point: 320,180
 Point: 140,180
+:End
+:ActiveArea
+strName: cog
+strProc: CannerProc
+strParam: a_engineer2-cog
+Point: 246,76
+Point: 314,76
+Point: 314,144
+Point: 246,144
+:End
+:BmpSprite
+strName: Engineer
+strAnimName: world\engineer
+bColorKey: 1
+Pos: 206,214
 :End

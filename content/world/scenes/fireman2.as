@@ -1,6 +1,7 @@
 # The fire station: the fire game on the wall and in the fire engine.
 bmpBackground: a_fireman2
 cannerLoop: a_fireman2-siren
+canner: a_fireman2-ladder
 sound: w_bell
 
 :ActiveArea
@@ -38,4 +39,19 @@ Point: 146,180
 Point: 384,180
 Point: 384,436
 Point: 146,436
+:End
+:ActiveArea
+strName: ladder
+strProc: CannerProc
+strParam: a_fireman2-ladder
+Point: 266,218
+Point: 600,176
+Point: 608,200
+Point: 272,248
+:End
+:BmpSprite
+strName: Fireman
+strAnimName: world\fireman
+bColorKey: 1
+Pos: 436,214
 :End

@@ -1,5 +1,6 @@
 # The playroom: every game on one wall, in the order of their keys.
 bmpBackground: a_games
+cannerLoop: a_games-ball
 
 :ActiveArea
 strName: return

@@ -1,5 +1,7 @@
 # The garden: the mowing game on the wall and on the mower; a scrap of the map in the flower pot.
 bmpBackground: a_gardener2
+cannerLoop: a_gardener2-butterfly
+canner: a_gardener2-mower
 sound: w_tweet
 
 :ActiveArea
@@ -46,4 +48,19 @@ Point: 120,250
 Point: 300,250
 Point: 300,350
 Point: 120,350
+:End
+:ActiveArea
+strName: mower
+strProc: CannerProc
+strParam: a_gardener2-mower
+Point: 396,244
+Point: 600,244
+Point: 600,422
+Point: 396,422
+:End
+:BmpSprite
+strName: Gardener
+strAnimName: world\gardener
+bColorKey: 1
+Pos: 266,224
 :End

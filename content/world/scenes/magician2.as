@@ -1,5 +1,7 @@
 # The stage: the hats trick and the card trick on the wall; the magician does the hats trick.
 bmpBackground: a_magician2
+cannerLoop: a_magician2-sparkle
+canner: a_magician2-curtain
 sound: w_magic
 
 :ActiveArea
@@ -46,4 +48,25 @@ Point: 340,250
 Point: 420,250
 Point: 420,442
 Point: 340,442
+:End
+:ActiveArea
+strName: curtain
+strProc: CannerProc
+strParam: a_magician2-curtain
+Point: 592,196
+Point: 639,196
+Point: 639,322
+Point: 556,322
+:End
+:BmpSprite
+strName: Magician
+strAnimName: world\magician
+bColorKey: 1
+Pos: 316,214
+:End
+:AviSprite
+strName: crystal-ball
+strAnimName: world\ball
+bColorKey: 1
+Pos: 218,238
 :End

@@ -1,6 +1,10 @@
 # The music room: the instruments game on the wall and at the piano, the xylophone game on the wall and at the xylophone.
+# Each instrument sounds when the pointer comes to it and silences the other one first (mode 1).
 bmpBackground: a_musician2
+cannerLoop: a_musician2-notes
+canner: a_musician2-xylophone
 sound: w_note
+sound: w_chime
 
 :ActiveArea
 strName: return
@@ -50,9 +54,27 @@ Point: 416,426
 :ActiveArea
 strName: piano-note
 strProc: SndProc
-strParam: w_note
+strParam: w_note 1
 Point: 138,196
 Point: 344,196
 Point: 344,404
 Point: 138,404
+:End
+:ActiveArea
+strName: xylophone
+strProc: CannerProc
+strParam: a_musician2-xylophone
+Point: 416,280
+Point: 606,280
+Point: 606,426
+Point: 416,426
+:End
+:ActiveArea
+strName: xylophone-chime
+strProc: SndProc
+strParam: w_chime 1
+Point: 416,280
+Point: 606,280
+Point: 606,426
+Point: 416,426
 :End

@@ -1,6 +1,7 @@
 # The studio: the colouring game on the wall and at the easel, the jigsaw game on the wall.
 bmpBackground: a_painter2
 cannerLoop: a_painter2-paint
+canner: a_painter2-brush
 sound: w_chime
 
 :ActiveArea
@@ -47,4 +48,13 @@ Point: 570,230
 Point: 630,230
 Point: 630,290
 Point: 570,290
+:End
+:ActiveArea
+strName: brush
+strProc: CannerProc
+strParam: a_painter2-brush
+Point: 516,280
+Point: 602,280
+Point: 602,372
+Point: 516,372
 :End

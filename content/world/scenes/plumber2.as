@@ -1,6 +1,7 @@
 # The cellar: the pipe game on the wall and in the pipes.
 bmpBackground: a_plumber2
 cannerLoop: a_plumber2-drip
+canner: a_plumber2-tap
 sound: w_drip
 
 :ActiveArea
@@ -38,4 +39,19 @@ Point: 470,340
 Point: 580,340
 Point: 580,420
 Point: 470,420
+:End
+:ActiveArea
+strName: tap
+strProc: CannerProc
+strParam: a_plumber2-tap
+Point: 460,320
+Point: 580,320
+Point: 580,440
+Point: 460,440
+:End
+:BmpSprite
+strName: Plumber
+strAnimName: world\plumber
+bColorKey: 1
+Pos: 136,214
 :End

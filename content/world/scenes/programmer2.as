@@ -1,6 +1,6 @@
 # The computer room: the counting game on the wall and on the computer.
 bmpBackground: a_programmer2
-cannerLoop: a_programmer2-cursor
+canner: a_programmer2-keys
 sound: w_beep
 
 :ActiveArea
@@ -38,4 +38,25 @@ Point: 400,190
 Point: 580,190
 Point: 580,300
 Point: 400,300
+:End
+:ActiveArea
+strName: keys
+strProc: CannerProc
+strParam: a_programmer2-keys
+Point: 528,274
+Point: 584,274
+Point: 584,302
+Point: 528,302
+:End
+:BmpSprite
+strName: Programmer
+strAnimName: world\programmer
+bColorKey: 1
+Pos: 186,214
+:End
+:AviSprite
+strName: screen
+strAnimName: world\screen
+bColorKey: 0
+Pos: 456,220
 :End

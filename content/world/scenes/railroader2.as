@@ -1,5 +1,7 @@
 # The railway: the train game on the wall and on the locomotive.
 bmpBackground: a_railroader2
+cannerLoop: a_railroader2-puff
+canner: a_railroader2-clock
 sound: w_whistle
 
 :ActiveArea
@@ -37,4 +39,19 @@ Point: 300,170
 Point: 500,170
 Point: 500,452
 Point: 300,452
+:End
+:ActiveArea
+strName: clock
+strProc: CannerProc
+strParam: a_railroader2-clock
+Point: 204,44
+Point: 296,44
+Point: 296,136
+Point: 204,136
+:End
+:BmpSprite
+strName: Railroader
+strAnimName: world\railroader
+bColorKey: 1
+Pos: 136,164
 :End
