@@ -14,7 +14,7 @@ build="${2:-}"
 [[ -d "$1/data_demo" ]] || fail "no data_demo in $1 (the data target builds it)"
 begin_display_session installed || fail "no virtual display"
 
-root="$WORK/root"
+root="$WORK/scratch root"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >"$WORK/install.log" 2>&1 ||
   fail "the install failed: $(tail -n 5 "$WORK/install.log")"
 
@@ -35,6 +35,11 @@ done
   fail "the data link is not relative: $(readlink "$root/usr/lib/zandoriel/data_demo")"
 [[ "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/48x48/apps/$app.png")" == 48x48 ]] ||
   fail "the 48 pixel icon has another size"
+# The metainfo with what it points at: the desktop entry, the icons.
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate-tree --no-net "$root" >"$WORK/tree.log" 2>&1 ||
+    fail "the installed tree does not validate: $(cat "$WORK/tree.log")"
+fi
 
 # Xvfb has no window manager to make a window full screen, so the game keeps to a window, as a
 # parent would set it in the installed game's folder.
