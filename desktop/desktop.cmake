@@ -101,10 +101,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zandoriel developers <zandoriel@localhost>"
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZAN_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The first line of the package's description is the summary above; these lines follow it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"point-and-click adventure game for young children
- A picture-book adventure: the child walks through illustrated scenes by
- clicking, meets twelve professions with their short animated films and plays
- sixteen little games. Start it from the menu (Games, Education) or with the
- command zandoriel.")
+"A picture-book adventure: the child walks through illustrated scenes by
+clicking, meets twelve professions with their short animated films and plays
+sixteen little games. Start it from the menu (Games, Education) or with the
+command zandoriel.")
 include(CPack)
