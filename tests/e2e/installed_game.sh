@@ -14,9 +14,12 @@ build="${2:-}"
 [[ -d "$1/data_demo" ]] || fail "no data_demo in $1 (the data target builds it)"
 begin_display_session installed || fail "no virtual display"
 
-root="$WORK/scratch root"
-DESTDIR="$root" cmake --install "$build" --prefix /usr >"$WORK/install.log" 2>&1 ||
-  fail "the install failed: $(tail -n 5 "$WORK/install.log")"
+# UNPACKED=folder plays a tree unpacked from the package instead (dpkg -x build/package/*.deb).
+root="${UNPACKED:-$WORK/scratch root}"
+if [[ -z "${UNPACKED:-}" ]]; then
+  DESTDIR="$root" cmake --install "$build" --prefix /usr >"$WORK/install.log" 2>&1 ||
+    fail "the install failed: $(tail -n 5 "$WORK/install.log")"
+fi
 
 # Where the standards put things.
 app=org.zandoriel.Zandoriel
