@@ -42,10 +42,12 @@ contact-sheet: setup
 	$(CONFIGURE_PLAY)
 	cmake --build $(PLAY_BUILD) -j $(JOBS) --target contact-sheet
 
-bench: setup
+# Benchmarks against their peers, then the game on a desktop beside a bare SDL program.
+bench: build
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAN_TESTS=OFF -DZAN_DATA=OFF -DZAN_BENCH=ON -DZAN_GAME_DIR=$(CURDIR)/$(BENCH_BUILD)/game
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bash bench/run.sh $(BENCH_BUILD)
+	bash bench/desktop/run.sh $(BENCH_BUILD) $(GAME_DIR)
 
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_TESTS=OFF -DZAN_DATA=OFF -DZAN_FUZZ=ON -DZAN_GAME_DIR=$(CURDIR)/$(FUZZ_BUILD)/game

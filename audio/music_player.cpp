@@ -7,7 +7,7 @@
 #include "audio/sound.h"
 #include "platform/platform.h"
 #include "resources/resource_path.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <strings.h>
 
 #include "audio/resampler.h"
 #include "platform/audio_out.h"
-#include "shell/exception.h"
+#include "base/ascii_name.h"
+#include "base/exception.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ uint32_t Read32(const uint8_t* bytes)
            static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
 }
 
-bool IsTag(const uint8_t* bytes, const char* tag) { return strncasecmp(reinterpret_cast<const char*>(bytes), tag, 4) == 0; }
+bool IsTag(const uint8_t* bytes, const char* tag) { return SameNameIgnoringCase(std::string_view(reinterpret_cast<const char*>(bytes), 4), tag); }
 
 [[noreturn]] void Corrupt(std::string_view entryName)
 {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/surface.h"
+#include "base/surface.h"
 #include "platform/ffmpeg/ffmpeg_video_decoder.h"
 #include "scene/can_animation.h"
 #include "tools/lib/can_writer.h"

@@ -18,7 +18,7 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
-#include "graphics/surface.h"
+#include "base/surface.h"
 #include "resources/tga.h"
 #include "tools/lib/tga_writer.h"
 
@@ -64,7 +64,7 @@ void TgaLoad640x480x32Ours(benchmark::State& state)
 {
     const std::string& path = PicturePath();
     for (auto _ : state) {
-        std::optional<TgaPicture> picture = LoadTga(path);
+        std::optional<TgaPicture> picture = LoadTga(path, PixelLayout {});
         benchmark::DoNotOptimize(picture->surface.Pixels());
         benchmark::DoNotOptimize(picture->edges.data());
     }

@@ -5,26 +5,24 @@
 
 #include "flow/scene_sound.h"
 #include "scene/record_line.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/frame_loop.h"
 #include "shell/game_cursor.h"
 #include "shell/settings.h"
 
 namespace {
 
-// The handlers reach their dialog through these, set at the start of every dialog tick.
-DialogScreen* runningDialog = nullptr;
-int chosenNumber = -1;
-
 int AreaNumber(const char* param) { return param ? std::atoi(param) : 0; }
 
-bool DialogScreenHandler(SceneObject* /*object*/, int event, const char* param)
+bool DialogScreenHandler(SceneObject* object, int event, const char* param)
 {
     switch (event) {
     case AreaClick:
-        if (runningDialog) runningDialog->ClickSound().Play(1.0, 0.0, 0);
+        if (DialogScreen* dialog = HostOf<DialogScreen>(object)) {
+            dialog->ClickSound().Play(1.0, 0.0, 0);
+            dialog->Choose(AreaNumber(param));
+        }
         SetGameCursor("mouse", 0, 0);
-        chosenNumber = AreaNumber(param);
         break;
     case AreaEnter:
         SetGameCursor("mouse_go", 0, 0);
@@ -59,6 +57,7 @@ DialogScreen::DialogScreen(std::string_view name) : sceneName(BoundedCopy(name, 
 
 void DialogScreen::Begin()
 {
+    scene.SetHost(this);
     scene.RegisterProc("DialogScreenHandler", DialogScreenHandler);
     scene.RegisterProc("SndProc", DialogSndProc);
     scene.Load(sceneName);
@@ -71,7 +70,6 @@ void DialogScreen::Begin()
 
 void DialogScreen::Tick()
 {
-    runningDialog = this;
     scene.Update();
     if (chosenNumber <= 0) return;
     scene.StopSounds();
@@ -87,15 +85,7 @@ void DialogScreen::Draw()
     DrawGameCursor(CurrentGameCursor());
 }
 
-int RunDialog(const char* sceneName)
-{
-    // A dialog run inside another dialog's tick gives the outer one its handlers back after.
-    DialogScreen* outer = runningDialog;
-    int chosen = FrameLoop(std::make_unique<DialogScreen>(sceneName), false);
-    runningDialog = outer;
-    chosenNumber = -1;
-    return chosen;
-}
+int RunDialog(const char* sceneName) { return FrameLoop(std::make_unique<DialogScreen>(sceneName), false); }
 
 int AwardMapPiece(int piece)
 {

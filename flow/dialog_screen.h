@@ -24,11 +24,15 @@ public:
 
     ActiveScreen& Scene() { return scene; }
     Sound& ClickSound() { return clickSound; }
+    // A numbered area was clicked; a number above 0 closes the dialog at the end of the tick.
+    // When overlapping areas take one click, the last in the scene's order decides.
+    void Choose(int number) { chosenNumber = number; }
 
 private:
     ActiveScreen scene;
     Sound clickSound;
     std::string sceneName;
+    int chosenNumber = -1;
 };
 
 // Runs the dialog scene to its end and answers the number of the area clicked.

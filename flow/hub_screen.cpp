@@ -11,7 +11,7 @@
 #include "flow/scene_sound.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
-#include "resources/ascii_name.h"
+#include "base/ascii_name.h"
 #include "scene/bmp_sprite.h"
 #include "shell/frame_loop.h"
 #include "shell/game_cursor.h"
@@ -50,8 +50,7 @@ const Profession professions[] = {
 };
 constexpr size_t ProfessionCount = std::size(professions);
 
-// The handlers reach the hub through these (set at the start of every hub tick).
-HubScreen* runningHub = nullptr;
+// Areas entered and left since the scene loaded: overlapping areas each send their own.
 int enterCount = 0;
 int leaveCount = 0;
 bool movieUnseen[ProfessionCount] = { true, true, true, true, true, true, true, true, true, true, true, true };
@@ -67,10 +66,13 @@ bool AdvProc(SceneObject* object, int event, const char* param)
 {
     switch (event) {
     case AreaClick:
-        if (!runningHub) break;
-        runningHub->ClickSound().Play(1.0, 0.0, 0);
+    {
+        HubScreen* hub = HostOf<HubScreen>(object);
+        if (!hub) break;
+        hub->ClickSound().Play(1.0, 0.0, 0);
         SetGameCursor("mouse", 0, 0);
-        runningHub->SetCommand(param ? param : "");
+        hub->SetCommand(param ? param : "");
+    }
         break;
     case AreaEnter:
         ++enterCount;
@@ -89,7 +91,8 @@ bool AdvProc(SceneObject* object, int event, const char* param)
 bool SndProc(SceneObject* object, int event, const char* param)
 {
     if (event != AreaEnter || !object->Owner()) return true;
-    PlaySceneSound(*object->Owner(), param, runningHub ? runningHub->PreviousScene().c_str() : "");
+    const HubScreen* hub = HostOf<HubScreen>(object);
+    PlaySceneSound(*object->Owner(), param, hub ? hub->PreviousScene().c_str() : "");
     return true;
 }
 
@@ -118,10 +121,6 @@ bool CannerProc(SceneObject* object, int event, const char* param)
     return true;
 }
 
-bool StartsWithIgnoringCase(const std::string& text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && SameNameIgnoringCase(std::string_view(text).substr(0, prefix.size()), prefix);
-}
 
 } // namespace
 
@@ -140,7 +139,6 @@ void HubScreen::Begin()
 void HubScreen::Finish()
 {
     scene.reset();
-    if (runningHub == this) runningHub = nullptr;
 }
 
 void HubScreen::SetCommand(std::string_view newCommand)
@@ -150,7 +148,6 @@ void HubScreen::SetCommand(std::string_view newCommand)
 
 void HubScreen::Tick()
 {
-    runningHub = this;
     if (KeyDown(vk::Control) && KeyPressed(vk::Letter('C'))) {
         running = 0;
         result = 0;
@@ -231,6 +228,7 @@ void HubScreen::ChangeScene(const std::string& sceneName)
     PlayFirstVisitMovie();
 
     scene = std::make_unique<ActiveScreen>();
+    scene->SetHost(this);
     scene->RegisterProc("AdvProc", AdvProc);
     scene->RegisterProc("SndProc", SndProc);
     scene->RegisterProc("CannerProc", CannerProc);

@@ -3,7 +3,7 @@
 #include "audio/music_player.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
-#include "resources/ascii_name.h"
+#include "base/ascii_name.h"
 #include "scene/record_line.h"
 #include "shell/input.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "resources/ascii_name.h"
+#include "base/ascii_name.h"
 #include "scene/active_screen.h"
 
 namespace {

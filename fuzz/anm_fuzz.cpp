@@ -7,7 +7,7 @@
 #include <string>
 
 #include "scene/bmp_sprite.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "tools/lib/tga_writer.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/surface.h"
+#include "base/surface.h"
 #include "scene/can_animation.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "resources/parser.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

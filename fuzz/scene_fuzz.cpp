@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "graphics/display.h"
-#include "graphics/surface.h"
+#include "base/surface.h"
 #include "scene/active_area.h"
 #include "scene/active_screen.h"
 #include "scene/bmp_sprite.h"
 #include "scene/scene_class.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/input.h"
 
 namespace {

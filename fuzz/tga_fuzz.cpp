@@ -7,13 +7,13 @@
 
 #include "fuzz/memory_file.h"
 #include "resources/tga.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string path = MemoryFilePath(data, size);
     try {
-        std::optional<TgaPicture> picture = LoadTga(path);
+        std::optional<TgaPicture> picture = LoadTga(path, PixelLayout {});
         if (picture && picture->edges.size() > static_cast<size_t>(picture->surface.Width()) * picture->surface.Height())
             __builtin_trap();
     } catch (const Exception&) {

@@ -6,7 +6,7 @@
 
 #include "fuzz/memory_file.h"
 #include "resources/tga.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "resources/volume.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "audio/wav_reader.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

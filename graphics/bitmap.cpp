@@ -8,8 +8,8 @@
 #include "graphics/blit.h"
 #include "graphics/display.h"
 #include "resources/resource_path.h"
-#include "shell/exception.h"
-#include "shell/string_table.h"
+#include "base/exception.h"
+#include "base/string_table.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ void Bitmap::Load(const char* pictureName)
     if (!std::filesystem::is_regular_file(path, error)) {
         throw Exception("%s: %s", LoadText(TextCannotLoadBitmap), pictureName);
     }
-    std::optional<TgaPicture> picture = LoadTga(path);
+    std::optional<TgaPicture> picture = LoadTga(path, display.Layout());
     if (!picture) throw Exception("%s: %s", LoadText(TextCannotLoadBitmap), pictureName);
     Adopt(std::move(picture->surface), std::move(picture->edges));
 }

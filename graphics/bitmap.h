@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphics/rect.h"
-#include "graphics/surface.h"
+#include "base/surface.h"
 #include "resources/tga.h"
 
 // Draw flags of Bitmap::Draw: the low three bits choose the mode; the mirror bits apply to

@@ -1,13 +1,14 @@
 #include "graphics/bitmap_cache.h"
 
-#include <strings.h>
+#include "base/ascii_name.h"
+
 
 BitmapCache bitmapCache;
 
 Bitmap* BitmapCache::Acquire(const char* name)
 {
     for (Entry& entry : entries) {
-        if (strcasecmp(entry.bitmap->Name().c_str(), name) == 0) {
+        if (SameNameIgnoringCase(entry.bitmap->Name(), name)) {
             ++entry.references;
             return entry.bitmap.get();
         }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "graphics/rect.h"
-#include "graphics/surface.h"
+#include "base/surface.h"
 
 // The pixel loops behind every bitmap draw. Each takes a blit that is already clipped: the
 // source rectangle lies inside `from` and its copy at x, y lies inside `to`.

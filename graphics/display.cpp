@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/exception.h"
+#include "base/exception.h"
 
 Display display;
 
@@ -55,9 +55,7 @@ void Display::AnalyseMasks(const PixelMasks& masks)
 
 uint16_t Display::PackColor(int red, int green, int blue) const
 {
-    return static_cast<uint16_t>(((red >> layout.redLoss) << layout.redShift) |
-                                 ((green >> layout.greenLoss) << layout.greenShift) |
-                                 ((blue >> layout.blueLoss) << layout.blueShift));
+    return layout.Pack(red, green, blue);
 }
 
 void Display::UnpackColor(uint16_t pixel, int& red, int& green, int& blue) const

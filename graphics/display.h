@@ -2,17 +2,10 @@
 
 #include <cstdint>
 
+#include "base/pixel_layout.h"
+#include "base/surface.h"
 #include "graphics/rect.h"
-#include "graphics/surface.h"
 #include "platform/window.h"
-
-// How one 16-bit pixel holds its channels, analysed from the channel masks.
-struct PixelLayout {
-    int redLoss = 3, redShift = 11;
-    int greenLoss = 2, greenShift = 5;
-    int blueLoss = 3, blueShift = 0;
-    uint16_t redMask = 0xF800, greenMask = 0x07E0, blueMask = 0x001F;
-};
 
 // The game's one 640x480 16-bit screen: the back surface that finished frames go to, the
 // draw target, the clip rectangle and the pixel layout.

@@ -8,7 +8,7 @@
 #include "graphics/bitmap_cache.h"
 #include "resources/parser.h"
 #include "resources/resource_path.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
-#include "resources/ascii_name.h"
-#include "shell/exception.h"
+#include "base/ascii_name.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "resources/ascii_name.h"
-#include "shell/exception.h"
+#include "base/ascii_name.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -6,8 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "graphics/display.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 TgaColor TgaKeyColor = DefaultTgaKeyColor;
 
@@ -96,12 +95,12 @@ struct PackTables {
     uint16_t green[256];
     uint16_t blue[256];
 
-    PackTables()
+    explicit PackTables(const PixelLayout& layout)
     {
         for (int value = 0; value < 256; ++value) {
-            red[value] = display.PackColor(value, 0, 0);
-            green[value] = display.PackColor(0, value, 0);
-            blue[value] = display.PackColor(0, 0, value);
+            red[value] = layout.Pack(value, 0, 0);
+            green[value] = layout.Pack(0, value, 0);
+            blue[value] = layout.Pack(0, 0, value);
         }
     }
 
@@ -117,9 +116,9 @@ const uint8_t* FileRow(const uint8_t* pixels, const TgaHeader& header, int y)
     return pixels + static_cast<size_t>(header.height - 1 - y) * rowBytes;
 }
 
-void ConvertOpaque(const uint8_t* pixels, const TgaHeader& header, Surface& surface)
+void ConvertOpaque(const uint8_t* pixels, const TgaHeader& header, const PixelLayout& layout, Surface& surface)
 {
-    const PackTables tables;
+    const PackTables tables(layout);
     for (int y = 0; y < header.height; ++y) {
         const uint8_t* source = FileRow(pixels, header, y);
         uint16_t* target = surface.Row(y);
@@ -135,10 +134,10 @@ EdgePixel MakeEdgePixel(int x, int y, const uint8_t* bgra)
                        static_cast<uint8_t>(bgra[0] >> EdgeChannelShift) };
 }
 
-void ConvertWithAlpha(const uint8_t* pixels, const TgaHeader& header, TgaPicture& picture)
+void ConvertWithAlpha(const uint8_t* pixels, const TgaHeader& header, const PixelLayout& layout, TgaPicture& picture)
 {
-    const PackTables tables;
-    const uint16_t keyPixel = display.PackColor(TgaKeyColor.red, TgaKeyColor.green, TgaKeyColor.blue);
+    const PackTables tables(layout);
+    const uint16_t keyPixel = layout.Pack(TgaKeyColor.red, TgaKeyColor.green, TgaKeyColor.blue);
     for (int y = 0; y < header.height; ++y) {
         const uint8_t* source = FileRow(pixels, header, y);
         uint16_t* target = picture.surface.Row(y);
@@ -178,7 +177,7 @@ std::optional<Surface> CreateSurface(const TgaHeader& header)
 
 } // namespace
 
-std::optional<TgaPicture> LoadTga(const std::string& path, bool edgeListTaken)
+std::optional<TgaPicture> LoadTga(const std::string& path, const PixelLayout& layout, bool edgeListTaken)
 {
     const char* name = path.c_str();
     File file(std::fopen(name, "rb"));
@@ -209,12 +208,12 @@ std::optional<TgaPicture> LoadTga(const std::string& path, bool edgeListTaken)
     if (!surface) return std::nullopt;
     TgaPicture picture { std::move(*surface), {} };
     if (header.depth == 24) {
-        ConvertOpaque(pixels.get(), header, picture.surface);
+        ConvertOpaque(pixels.get(), header, layout, picture.surface);
         return picture;
     }
     if (edgeListTaken)
         throw Exception("Plik: %s\nNie mozna zaladowac nowego kanalu alpha, bo jest juz zajety!", name);
-    ConvertWithAlpha(pixels.get(), header, picture);
+    ConvertWithAlpha(pixels.get(), header, layout, picture);
     return picture;
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/surface.h"
+#include "base/pixel_layout.h"
+#include "base/surface.h"
 
 // Every picture of the game is an uncompressed true-colour TGA of 24 or 32 bits, stored
 // bottom row first. The loader turns one into a surface in the display's pixel layout.
@@ -48,7 +49,7 @@ struct TgaPicture {
 // Loads the TGA file at `path` (a file system path). 24-bit pictures become opaque
 // rectangles; in 32-bit pictures, pixels of alpha 255 keep their colour and every other
 // pixel gets `TgaKeyColor` (the partly transparent ones are also listed in `edges`).
-// Colours are packed with `display.PackColor`, so the display's layout must be set first.
+// Colours are packed into `layout`, the display's pixel layout.
 //
 // `edgeListTaken` tells that the bitmap being loaded already holds an edge list: a 32-bit
 // picture is then refused, since it cannot take a second one.
@@ -58,7 +59,7 @@ struct TgaPicture {
 // the file cannot be opened or ends before all its pixels, a colour map, a type other than
 // uncompressed true colour, rows stored top-down or pixels right-to-left, a depth other than
 // 24 or 32 bits, memory for the pixels, or the edge list taken.
-std::optional<TgaPicture> LoadTga(const std::string& path, bool edgeListTaken = false);
+std::optional<TgaPicture> LoadTga(const std::string& path, const PixelLayout& layout, bool edgeListTaken = false);
 
 // A one-byte-per-pixel mask from a 24-bit TGA: top row first, each byte 1 where the pixel's
 // red byte is above 128 and 0 elsewhere.

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <zlib.h>
 
-#include "resources/ascii_name.h"
+#include "base/ascii_name.h"
 #include "resources/resource_path.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 
@@ -143,16 +143,18 @@ VolumeBuffer Volume::Read(std::string_view entryName) const
     if (index < 0) throw Exception("File '%.*s' not found in volume.", shown, entryName.data());
 
     VolumeEntryInfo info = Describe(static_cast<size_t>(index));
+    auto damaged = [&] {
+        return Exception("Damaged entry '%.*s' in volume file '%s'.", shown, entryName.data(),
+                         path.c_str());
+    };
+    if (info.size > MaxEntrySize) throw damaged();
     VolumeBuffer buffer;
     // One spare byte keeps the buffer real for an empty entry.
     buffer.bytes = std::make_unique_for_overwrite<uint8_t[]>(size_t{info.size} + 1);
     uLongf inflated = info.size;
     int result = uncompress(buffer.bytes.get(), &inflated, file.Data() + info.offset,
                             info.packedSize);
-    if (result != Z_OK || inflated != info.size) {
-        throw Exception("Damaged entry '%.*s' in volume file '%s'.", shown, entryName.data(),
-                        path.c_str());
-    }
+    if (result != Z_OK || inflated != info.size) throw damaged();
     buffer.size = info.size;
     return buffer;
 }

@@ -38,6 +38,9 @@ public:
     static constexpr size_t EntryNameSize = 48;
     // The longest volume name Open accepts.
     static constexpr size_t MaxNameLength = 63;
+    // No sound or music track of a real data set comes near this; a larger size is damage,
+    // and is refused before any memory is set aside for it.
+    static constexpr uint32_t MaxEntrySize = 64u << 20;
 
     Volume() = default;
     ~Volume() = default;
@@ -58,7 +61,8 @@ public:
     bool Contains(std::string_view entryName) const;
     // Inflates the entry into a new buffer; the first of equal names wins. Throws when not
     // open, when the entry is missing ("File '<name>' not found in volume.") and when its
-    // data does not inflate to exactly its size (the message names the entry).
+    // data does not inflate to exactly its size or its size is above MaxEntrySize (the
+    // message names the entry).
     VolumeBuffer Read(std::string_view entryName) const;
     // Gives a buffer back at once; an empty buffer is ignored. The buffer is left empty.
     static void Free(VolumeBuffer& buffer);

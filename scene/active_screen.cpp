@@ -6,12 +6,13 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "platform/virtual_keys.h"
-#include "resources/ascii_name.h"
+#include "base/ascii_name.h"
 #include "resources/resource_path.h"
 #include "scene/edit_overlay.h"
 #include "scene/record_line.h"
+#include "scene/scene_file.h"
 #include "scene/scene_class.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/game_cursor.h"
 #include "shell/game_timer.h"
 #include "shell/input.h"
@@ -20,7 +21,6 @@ namespace {
 
 // Names of two characters or fewer stand for "nothing here" in scene files.
 constexpr size_t MinNameLength = 3;
-constexpr std::string_view RecordEnd = ":End";
 
 } // namespace
 
@@ -67,64 +67,44 @@ void ActiveScreen::Load(std::string_view sceneName)
 void ActiveScreen::ReadScene(std::FILE* file)
 {
     currentObject = nullptr;
-    char* buffer = nullptr;
-    size_t capacity = 0;
     try {
-        for (;;) {
-            ssize_t length = getline(&buffer, &capacity, file);
-            if (length < 0) break;
-            std::string_view line(buffer, static_cast<size_t>(length));
-            line = line.substr(0, line.find('\0'));
-            if (line.ends_with('\n')) line.remove_suffix(1);
-            // Files saved on Windows end their lines in "\r\n" and read the same.
-            if (line.ends_with('\r')) line.remove_suffix(1);
-            do {
-                ReadLine(line.substr(0, MaxLineLength));
-                line.remove_prefix(std::min(line.size(), MaxLineLength));
-            } while (!line.empty());
-        }
+        ReadSceneLines(file, [this](const SceneLine& line) { ReadLine(line); });
     } catch (...) {
-        std::free(buffer);
         currentObject = nullptr;
         throw;
     }
-    std::free(buffer);
     currentObject = nullptr;
 }
 
-void ActiveScreen::ReadLine(std::string_view line)
+void ActiveScreen::ReadLine(const SceneLine& line)
 {
-    std::string_view value;
-    if (TakeKey(line, "bmpBackground: ", value)) {
-        if (value.size() >= MinNameLength) SetBackground(value);
+    switch (line.kind) {
+    case SceneLine::Background:
+        if (line.value.size() >= MinNameLength) SetBackground(line.value);
         return;
-    }
-    if (TakeKey(line, "cannerLoop: ", value)) {
-        AddCanner(value, true);
+    case SceneLine::CannerLoop:
+        AddCanner(line.value, true);
         return;
-    }
-    if (TakeKey(line, "canner: ", value)) {
-        AddCanner(value, false);
+    case SceneLine::Canner:
+        AddCanner(line.value, false);
         return;
-    }
-    if (TakeKey(line, "sound: ", value)) {
-        AddSound(value);
+    case SceneLine::Sound:
+        AddSound(line.value);
         return;
-    }
-    // Only ":End" closes a record: ":end" is taken for a class name, which no class has.
-    if (line.starts_with(RecordEnd)) {
+    case SceneLine::RecordEnd:
         currentObject = nullptr;
         return;
-    }
-    if (TakeKey(line, ":", value)) {
+    case SceneLine::RecordStart:
         // An unknown class leaves the record before it open.
-        if (std::unique_ptr<SceneObject> created = CreateSceneObject(value)) {
+        if (std::unique_ptr<SceneObject> created = CreateSceneObject(line.value)) {
             currentObject = AddObject(std::move(created));
         }
         return;
+    case SceneLine::Other:
+        if (!currentObject) return;
+        if (!currentObject->ReadCommonLine(line.value)) currentObject->ReadLine(line.value);
+        return;
     }
-    if (!currentObject) return;
-    if (!currentObject->ReadCommonLine(line)) currentObject->ReadLine(line);
 }
 
 void ActiveScreen::AddCanner(std::string_view canner, bool loop)

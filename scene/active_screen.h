@@ -9,9 +9,11 @@
 
 #include "audio/sound.h"
 #include "scene/canner.h"
+#include "scene/scene_file.h"
 #include "scene/scene_object.h"
 
 class Bitmap;
+class Screen;
 
 // One interactive scene, read from a scene file (data_demo\ascreen\<name>.as): a background,
 // the canners and sounds it names, and its objects in file order, which is also the order in
@@ -40,7 +42,7 @@ public:
     static constexpr size_t MaxCannerNameLength = 127;
     static constexpr size_t MaxSoundNameLength = 63;
     // Longer lines are read in pieces of this many characters, each piece a line of its own.
-    static constexpr size_t MaxLineLength = 4999;
+    static constexpr size_t MaxLineLength = MaxSceneLineLength;
 
     // A canner line of the scene file: the animation to decode into the background, and
     // whether it loops. An empty name (the file gave two characters or fewer) keeps its slot
@@ -110,6 +112,11 @@ public:
     // The canner in slot `index` (empty slots and short names hold nothing).
     const Canner& CannerAt(int index) const { return *cannerPlayers[index]; }
 
+    // The screen that shows this scene; its handlers reach it through their object
+    // (HostOf), so that no handler needs a "running screen" of its own.
+    void SetHost(Screen* screen) { host = screen; }
+    Screen* Host() const { return host; }
+
     const std::string& Name() const { return name; }
     Bitmap* Background() const { return background; }
     int ObjectCount() const { return static_cast<int>(objects.size()); }
@@ -124,7 +131,7 @@ private:
         AreaProc routine;
     };
 
-    void ReadLine(std::string_view line);
+    void ReadLine(const SceneLine& line);
     void AddCanner(std::string_view canner, bool loop);
     void AddSound(std::string_view sound);
 
@@ -144,4 +151,20 @@ private:
     std::vector<std::unique_ptr<Canner>> cannerPlayers;
     std::vector<std::unique_ptr<Sound>> soundPlayers;
     SceneObject* currentObject = nullptr;
+    Screen* host = nullptr;
 };
+
+// The screen of type T that shows the object's scene, or null (no scene, no host, or a host
+// of another type): a handler's way back to its screen.
+//
+//     bool DialogScreenHandler(SceneObject* object, int event, const char* param)
+//     {
+//         DialogScreen* dialog = HostOf<DialogScreen>(object);
+//         if (!dialog) return true;
+//         ...
+template <typename T>
+T* HostOf(const SceneObject* object)
+{
+    if (!object || !object->Owner()) return nullptr;
+    return dynamic_cast<T*>(object->Owner()->Host());
+}

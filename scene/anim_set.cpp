@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "graphics/bitmap_cache.h"
-#include "resources/ascii_name.h"
+#include "base/ascii_name.h"
 #include "resources/parser.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "resources/resource_path.h"
 #include "scene/geometry.h"
 #include "scene/record_line.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/input.h"
 
 namespace {

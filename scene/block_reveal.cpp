@@ -5,7 +5,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/display.h"
 #include "graphics/rect.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 void BlockReveal::Init(Bitmap* shown, Bitmap* onto, int atX, int atY, int key)
 {

@@ -8,8 +8,8 @@
 #include <new>
 
 #include "graphics/display.h"
-#include "graphics/surface.h"
-#include "shell/exception.h"
+#include "base/surface.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "graphics/bitmap.h"
 #include "resources/resource_path.h"
 #include "scene/record_line.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 CannerSoundLoader Canner::soundLoader;
 

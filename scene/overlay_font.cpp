@@ -1,7 +1,7 @@
 #include "scene/overlay_font.h"
 
 #include "graphics/rect.h"
-#include "graphics/surface.h"
+#include "base/surface.h"
 
 namespace overlay_font {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/ascii_name.h"
+#include "base/ascii_name.h"
 #include "scene/active_area.h"
 #include "scene/avi_sprite.h"
 #include "scene/bmp_sprite.h"

@@ -7,7 +7,7 @@
 
 #include "resources/parser.h"
 #include "resources/resource_path.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/settings.h"
 
 namespace {

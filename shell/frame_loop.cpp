@@ -1,10 +1,11 @@
 #include "shell/frame_loop.h"
 
 #include <new>
+#include <vector>
 
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/fps_counter.h"
 #include "shell/game_cursor.h"
 #include "shell/game_timer.h"
@@ -13,10 +14,17 @@
 
 namespace {
 
-// Finishes a screen once, whichever way its run ends.
+// The screens being run, outermost first: a nested FrameLoop runs the last one.
+std::vector<Screen*> runningScreens;
+
+// Finishes a screen once, whichever way its run ends, and keeps it in the running list
+// from its Begin to its destruction.
 class ScreenRun {
 public:
-    explicit ScreenRun(std::unique_ptr<Screen> owned) : screen(std::move(owned)) {}
+    explicit ScreenRun(std::unique_ptr<Screen> owned) : screen(std::move(owned))
+    {
+        runningScreens.push_back(screen.get());
+    }
     // On the way out of an exception the screen is still finished; an error of its own
     // Finish then must not replace the one already on its way.
     ~ScreenRun()
@@ -37,6 +45,8 @@ public:
     {
         if (!screen) return;
         std::unique_ptr<Screen> ending = std::move(screen);
+        // Off the list before Finish, which may throw; the screen goes either way.
+        if (!runningScreens.empty() && runningScreens.back() == ending.get()) runningScreens.pop_back();
         ending->Finish();
     }
 
@@ -88,8 +98,10 @@ void DrawFrame(Screen& screen, Surface& frameSurface)
     if (!display.Present()) RecoverLostDisplay(screen);
 }
 
+// The frame surface takes the display's pixel layout, so there is none without a display.
 Surface CreateFrameSurface()
 {
+    if (!display.HasDevice()) throw Exception("Cannot create frame surface!");
     try {
         return Surface(Display::Width, Display::Height);
     } catch (const std::bad_alloc&) {
@@ -99,11 +111,12 @@ Surface CreateFrameSurface()
 
 } // namespace
 
-int FrameLoop(std::unique_ptr<Screen> owned, bool drawEveryFrame)
+int FrameLoop(std::unique_ptr<Screen> owned, bool /*drawEveryFrame*/)
 {
     if (!owned) return 0;
-    ScreenRun screen(std::move(owned));
+    // Made before the screen is taken in hand: a screen whose Begin never ran is not finished.
     Surface frameSurface = CreateFrameSurface();
+    ScreenRun screen(std::move(owned));
 
     // The previous picture stays on screen, with the sign, while the new screen loads.
     ShowLoading();
@@ -117,7 +130,14 @@ int FrameLoop(std::unique_ptr<Screen> owned, bool drawEveryFrame)
         }
         int ticksRun = RunTicks(*screen);
         if (!screen->running) break;
-        if (ticksRun > 0 || drawEveryFrame) DrawFrame(*screen, frameSurface);
+        // Everything a screen shows, the pointer included, moves on ticks: a frame without one
+        // would put the same picture up again. Rather than upload and present it, sleep until
+        // the next tick or a window event.
+        if (ticksRun > 0) {
+            DrawFrame(*screen, frameSurface);
+        } else {
+            WaitForWindowEventAtMost(gameTimer.SecondsToNextTick());
+        }
     }
 
     PumpOneWindowEvent();
@@ -128,3 +148,5 @@ int FrameLoop(std::unique_ptr<Screen> owned, bool drawEveryFrame)
     gameTimer.Reset();
     return result;
 }
+
+Screen* InnermostScreen() { return runningScreens.empty() ? nullptr : runningScreens.back(); }

@@ -1,6 +1,7 @@
 #include "shell/game_timer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/platform.h"
 
@@ -29,4 +30,11 @@ int GameTimer::Update()
     previousTotal = total;
     ticksThisFrame = static_cast<int>(std::clamp<long long>(due, 0, MaxTicksPerFrame));
     return ticksThisFrame;
+}
+
+double GameTimer::SecondsToNextTick() const
+{
+    double sinceBase = Now() - base;
+    double nextTick = (std::floor(sinceBase * ticksPerSecond) + 1.0) / ticksPerSecond;
+    return std::max(0.0, nextTick - sinceBase);
 }

@@ -14,6 +14,8 @@ public:
     void Reset();
     // The number of ticks due in this frame, 0 to MaxTicksPerFrame.
     int Update();
+    // How long until the tick after the latest one counted falls due; never negative.
+    double SecondsToNextTick() const;
 
     int ticksThisFrame = 0;
 

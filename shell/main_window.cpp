@@ -1,9 +1,10 @@
 #include "shell/main_window.h"
 
+#include <cmath>
 #include <memory>
 
 #include "platform/platform.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/game_icon.h"
 #include "shell/game_timer.h"
 #include "shell/input.h"
@@ -89,4 +90,11 @@ void DrainWindowEvents()
 void WaitForWindowEvent()
 {
     if (mainWindow) mainWindow->WaitForEvent(IdleWaitMs);
+}
+
+void WaitForWindowEventAtMost(double seconds)
+{
+    // Rounded up: waking a little early would only find nothing due and wait again.
+    int timeoutMs = static_cast<int>(std::ceil(seconds * 1000.0));
+    if (mainWindow && timeoutMs > 0) mainWindow->WaitForEvent(timeoutMs);
 }

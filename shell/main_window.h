@@ -19,5 +19,7 @@ bool PumpOneWindowEvent();
 void DrainWindowEvents();
 // Sleeps until the window has something to say; the idle loop while inactive.
 void WaitForWindowEvent();
+// Sleeps until the window has something to say or `seconds` have passed.
+void WaitForWindowEventAtMost(double seconds);
 // What the window procedure does with one event.
 void HandleWindowEvent(const WindowEvent& event);

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/ascii_name.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -79,16 +81,6 @@ std::string_view Trim(std::string_view text)
     if (first == std::string_view::npos) return {};
     size_t last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
 }
 
 // A line "name=value" split into its trimmed halves; a line without "=" has no name.
@@ -250,7 +242,7 @@ std::optional<uint32_t> SettingsStore::Read(const char* name) const
     bool seen = false;
     ForEachLine(current.text, [&](std::string_view line) {
         Line parsed = ParseLine(line);
-        if (seen || !SameName(parsed.name, name)) return;
+        if (seen || !SameNameIgnoringCase(parsed.name, name)) return;
         seen = true;
         found = ParseValue(parsed.value);
     });
@@ -270,7 +262,7 @@ bool SettingsStore::Write(std::initializer_list<Value> values)
         Line parsed = ParseLine(line);
         size_t index = 0;
         for (const Value& value : values) {
-            if (!written[index] && SameName(parsed.name, value.name)) {
+            if (!written[index] && SameNameIgnoringCase(parsed.name, value.name)) {
                 written[index] = true;
                 text += FormatLine(value) + "\n";
                 return;

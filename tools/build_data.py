@@ -12,7 +12,10 @@ Every folder below content/ may hold a manifest, build.txt, with one output per 
     anim     NAME  SOURCE.anm  [key=value ...]      (into bitmaps\, as the sprites look for it)
     font     NAME  SOURCE.font
     sound    NAME  SOURCE.sox
+    tune     NAME  SOURCE.abc                        (a sound effect played by General MIDI instruments)
+    voice    NAME  SOURCE.txt  [voice=V speed=N pitch=N]   (a sound effect: the text, spoken)
     track    NAME  SOURCE.abc
+    melody   NAME  SOURCE.mel                        (into music\, as the xylophone looks for it)
     can      NAME  SOURCE.svg  frames=N  [fps=N]  [pos=X,Y]  [key=value ...]
 
 NAME is the resource name the game asks for ("mouse", "bitmaps\\texts", "fireman\\exting");
@@ -59,6 +62,12 @@ MAX_CAN_FRAMES = 120
 CAN_STRIP_FRAMES = 8
 
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+# A sound effect from a score is cut to this many seconds (its tail fades out).
+TUNE_SECONDS = "3.5"
+# Spoken words for small children: a friendly voice, slower than everyday speech.
+SPEECH_VOICE = "en-us+f3"
+SPEECH_SPEED = "115"
+SPEECH_PITCH = "62"
 SAMPLE_RATE = "44100"
 MP3_BITRATE = "128"
 
@@ -175,7 +184,8 @@ class Item:
         return inside_content(os.path.join(self.folder, self.source), self.where)
 
 
-KINDS = {"picture": 4, "scene": 3, "script": 3, "anim": 3, "font": 3, "sound": 3, "track": 3, "can": 3}
+KINDS = {"picture": 4, "scene": 3, "script": 3, "anim": 3, "font": 3, "sound": 3, "track": 3, "can": 3,
+         "tune": 3, "voice": 3, "melody": 3}
 NAME_RULE = re.compile(r"^[A-Za-z0-9_\-\\]+$")
 
 
@@ -360,6 +370,34 @@ class Builder:
 
         return Job(item, [target], digest(RECIPE_VERSION, "sound", recipe), make)
 
+    # A tune's score may take values from its line, so one score gives many sounds.
+    def tune_job(self, item):
+        score = expand(read_text(item.source_path()), resolve_values(item.options, item.folder), item.where)
+        target = os.path.join(self.work, "sounds", item.file_name + ".wav")
+        soundfont_digest = digest(os.path.getsize(SOUNDFONT)) if os.path.exists(SOUNDFONT) else ""
+
+        def make():
+            ensure_folder(target)
+            make_tune(score, target, item.where)
+
+        return Job(item, [target], digest(RECIPE_VERSION, "tune", score, soundfont_digest), make)
+
+    def voice_job(self, item):
+        words = expand(read_text(item.source_path()), resolve_values(item.options, item.folder), item.where).strip()
+        if not words:
+            raise DataError("%s: %s holds no words" % (item.where, item.source))
+        settings = [item.options.get("voice", SPEECH_VOICE), item.options.get("speed", SPEECH_SPEED),
+                    item.options.get("pitch", SPEECH_PITCH)]
+        if not re.match(r"^[A-Za-z0-9+_\-]+$", settings[0]) or not all(re.match(r"^\d+$", value) for value in settings[1:]):
+            raise DataError("%s: voice= wants an espeak-ng voice, speed= and pitch= whole numbers" % item.where)
+        target = os.path.join(self.work, "sounds", item.file_name + ".wav")
+
+        def make():
+            ensure_folder(target)
+            make_voice(words, settings, target, item.where)
+
+        return Job(item, [target], digest(RECIPE_VERSION, "voice", words, *settings), make)
+
     def track_job(self, item):
         score = read_text(item.source_path())
         target = os.path.join(self.work, "tracks", item.file_name + ".mp3")
@@ -424,8 +462,14 @@ class Builder:
             return self.text_job(item, "bitmaps", ".anm")
         if item.kind == "font":
             return self.font_job(item)
+        if item.kind == "melody":
+            return self.text_job(item, "music", ".mel")
         if item.kind == "sound":
             return self.sound_job(item)
+        if item.kind == "tune":
+            return self.tune_job(item)
+        if item.kind == "voice":
+            return self.voice_job(item)
         return self.track_job(item)
 
     def volume_job(self, name, folder):
@@ -491,21 +535,62 @@ def make_sound(recipe, target, where):
         os.replace(temporary, target)
 
 
-def make_track(score, target, where):
-    """ABC score -> MIDI (abc2midi) -> 44100 Hz stereo (fluidsynth, General MIDI sounds)
-    -> MP3 at a constant bit rate without any tag (lame)."""
+def render_score(score, scratch, where):
+    """ABC score -> MIDI (abc2midi) -> 44100 Hz stereo WAV (fluidsynth, General MIDI sounds),
+    ended once the last notes' long tails are quiet."""
     if not os.path.exists(SOUNDFONT):
         raise DataError("%s: the soundfont %s is missing (package fluid-soundfont-gm)" % (where, SOUNDFONT))
+    midi = os.path.join(scratch, "score.mid")
+    wave = os.path.join(scratch, "score.wav")
+    trimmed = os.path.join(scratch, "trimmed.wav")
+    run(["abc2midi", score, "-o", midi], where)
+    run(["fluidsynth", "-n", "-i", "-q", "-r", SAMPLE_RATE, "-g", "0.6", "-F", wave, SOUNDFONT, midi], where)
+    run(["sox", wave, "-r", SAMPLE_RATE, "-c", "2", "-b", "16", trimmed,
+         "reverse", "silence", "1", "0.05", "0.2%", "reverse"], where)
+    return trimmed
+
+
+def make_tune(score, target, where):
+    """A short sound effect from a score: the silence before the first note goes too, so that
+    the sound answers a click at once."""
     with tempfile.TemporaryDirectory() as scratch:
-        midi = os.path.join(scratch, "score.mid")
-        wave = os.path.join(scratch, "score.wav")
-        trimmed = os.path.join(scratch, "trimmed.wav")
+        source = os.path.join(scratch, "score.abc")
+        with open(source, "w", encoding="utf-8") as stream:
+            stream.write(score)
+        trimmed = render_score(source, scratch, where)
+        started = os.path.join(scratch, "started.wav")
+        run(["sox", trimmed, started, "silence", "1", "0.01", "0.2%", "trim", "0", TUNE_SECONDS], where)
+        # A long tune is cut, so it fades out; a short one (a single note) keeps its own decay.
+        seconds = float(run(["sox", "--i", "-D", started], where).stdout.strip() or 0)
+        fade = "%.3f" % min(0.3, seconds / 4)
+        temporary = target + ".tmp.wav"
+        run(["sox", started, "-e", "signed-integer", temporary, "fade", "0", "-0", fade, "norm", "-2"], where)
+        os.replace(temporary, target)
+
+
+def make_voice(words, settings, target, where):
+    """Words spoken by espeak-ng, brought to the sounds' format, a little warmer and level."""
+    voice, speed, pitch = settings
+    with tempfile.TemporaryDirectory() as scratch:
+        # From a file, so that words starting with "-" are never taken for options.
+        text = os.path.join(scratch, "words.txt")
+        with open(text, "w", encoding="utf-8") as stream:
+            stream.write(words)
+        spoken = os.path.join(scratch, "spoken.wav")
+        run(["espeak-ng", "-v", voice, "-s", speed, "-p", pitch, "-w", spoken, "-f", text], where)
+        temporary = target + ".tmp.wav"
+        run(["sox", spoken, "-r", SAMPLE_RATE, "-c", "2", "-b", "16", "-e", "signed-integer", temporary,
+             "silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.05", "0.5%", "reverse",
+             "bass", "+3", "treble", "-2", "pad", "0.05", "0.1", "norm", "-2"], where)
+        os.replace(temporary, target)
+
+
+def make_track(score, target, where):
+    """ABC score -> 44100 Hz stereo (render_score) -> MP3 at a constant bit rate without any
+    tag (lame)."""
+    with tempfile.TemporaryDirectory() as scratch:
+        trimmed = render_score(score, scratch, where)
         finished = os.path.join(scratch, "finished.wav")
-        run(["abc2midi", score, "-o", midi], where)
-        run(["fluidsynth", "-n", "-i", "-q", "-r", SAMPLE_RATE, "-g", "0.6", "-F", wave, SOUNDFONT, midi], where)
-        # The synthesiser renders the last notes' long tails; end once they are quiet.
-        run(["sox", wave, "-r", SAMPLE_RATE, "-c", "2", "-b", "16", trimmed,
-             "reverse", "silence", "1", "0.05", "0.2%", "reverse"], where)
         run(["sox", trimmed, finished, "fade", "0", "-0", "0.4", "norm", "-1"], where)
         temporary = target + ".tmp"
         run(["lame", "--quiet", "--cbr", "-b", MP3_BITRATE, "-m", "s", "--resample", "44.1", "-t",

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "tools/lib/can_writer.h"
 
 namespace fs = std::filesystem;

@@ -11,19 +11,25 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
-#include "resources/ascii_name.h"
+#include "base/ascii_name.h"
+#include "flow/minigame_table.h"
+#include "games/minigames.h"
+#include "graphics/picture_set.h"
 #include "resources/parser.h"
 #include "resources/resource_path.h"
 #include "resources/tga.h"
 #include "resources/volume.h"
+#include "scene/record_line.h"
+#include "scene/scene_file.h"
 #include "scene/can_animation.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "tools/lib/media_check.h"
 
 namespace fs = std::filesystem;
@@ -36,30 +42,12 @@ constexpr int ScreenHeight = 480;
 constexpr int MaxSceneSounds = 10;
 
 // What the game asks for by name in its own code.
+// What the game's own screens ask for by name; each minigame declares its own names in its
+// entry (games/*/..._entry.cpp), and those are checked from there.
 const char* const CodePictures[] = { "mouse", "mouse_go", "mouse_door", "loading", "_vorpenna", "_quillfern",
-                                     "black", "black2", "a_demo",
-                                     "Alchemist\\bkg", "Alchemist\\ball",
-                                     "Alchemist\\bar1-h0", "Alchemist\\bar1-h1", "Alchemist\\bar1-h2",
-                                     "Alchemist\\bar2-h0", "Alchemist\\bar2-h1", "Alchemist\\bar2-h2",
-                                     "Alchemist\\bar3-h0", "Alchemist\\bar3-h1", "Alchemist\\bar3-h2" };
-// Numbered pictures the game asks for: a printf pattern with two numbers, each counting from 0.
-struct NumberedPictures {
-    const char* pattern;
-    int first;
-    int second;
-};
-const NumberedPictures CodeNumberedPictures[] = {
-    { "Alchemist\\%02d-%02d", 5, 5 },       // brick colour, then frame of breaking
-    { "Train\\Loco\\loco%03d%.0d", 168, 1 }, // 24 headings of 7 frames
-    { "Train\\Cargo\\cargo%03d%.0d", 6, 1 },
-};
-// The first level of each game with level files, which the game cannot start without.
-const char* const CodeScripts[] = { "bitmaps\\alchemist\\map01", "bitmaps\\train\\level01" };
-const char* const CodeScenes[] = { "Train01" };
-const char* const CodeAnimations[] = { "boom" };
-const char* const CodeSounds[] = { "click0", "click1", "click2", "type01", "good", "wrong", "wrong2", "complete",
-                                   "Arkanoid\\hit", "Arkanoid\\break", "train\\switch", "train\\train" };
-const char* const CodeTracks[] = { "_quillfern", "_motyw1", "_motyw2", "_night", "birds", "arkanoid", "train" };
+                                     "black", "black2", "a_demo" };
+const char* const CodeSounds[] = { "click0", "click1", "click2", "type01", "good", "wrong", "wrong2", "complete" };
+const char* const CodeTracks[] = { "_quillfern", "_motyw1", "_motyw2", "_night", "birds" };
 // The films the hub plays: each has a title picture and a track of its own name.
 const char* const Movies[] = { "mov-alchemist", "mov-astronomer", "mov-cook", "mov-engineer", "mov-fireman",
                                "mov-gardener", "mov-magician", "mov-musician", "mov-painter", "mov-plumber",
@@ -92,6 +80,20 @@ const char* const SceneClasses[] = { "ActiveArea", "AviSprite", "BmpSprite" };
 const char* const TextsKeys[] = { "liLevel", "liDone", "liSaved", "liPause", "liTime" };
 const char* const NumberTexts[] = { "liLevel", "liTime" };
 
+// The handler names of the hub and the dialogs and those every minigame declares.
+bool IsKnownHandler(const std::string& name)
+{
+    for (const char* known : KnownHandlers) {
+        if (SameNameIgnoringCase(name, known)) return true;
+    }
+    for (const MinigameEntry* game : RegisteredMinigames()) {
+        for (const char* handler : game->handlers) {
+            if (SameNameIgnoringCase(name, handler)) return true;
+        }
+    }
+    return false;
+}
+
 bool IsAnyOf(const std::string& name, const char* const* list, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
@@ -101,11 +103,16 @@ bool IsAnyOf(const std::string& name, const char* const* list, size_t count)
 }
 template <size_t N> bool IsAnyOf(const std::string& name, const char* const (&list)[N]) { return IsAnyOf(name, list, N); }
 
-std::string Lower(std::string text)
-{
-    for (char& c : text) c = AsciiLower(c);
-    return text;
-}
+std::string Lower(std::string_view text) { return AsciiLowerCopy(text); }
+
+struct SceneObjectRecord {
+    std::string className;
+    std::string name;
+    std::string proc;
+    std::string param;
+    int points = 0;
+    int line = 0;
+};
 
 class DataCheck {
 public:
@@ -129,9 +136,12 @@ private:
     void CheckFont(const std::string& name);
     void CheckTexts();
     void CheckScene(const std::string& name);
+    void CheckRecordLine(SceneObjectRecord& object, const std::string& line, const std::string& where);
     void CheckHubCommand(const std::string& command, const std::string& where);
     void CheckHub();
     void CheckCodeNames();
+    void CheckResource(const MinigameResource& resource, const std::string& name, const std::string& where);
+    void CheckMinigames();
 
     int problems = 0;
     int files = 0;
@@ -157,7 +167,7 @@ void DataCheck::CheckPicture(const std::string& name, const std::string& where)
     const std::string path = ResolveResource(ResourceKind::Picture, name);
     try {
         if (!fs::is_regular_file(path)) throw Exception("there is no picture '%s' (%s)", name.c_str(), path.c_str());
-        if (!LoadTga(path)) throw Exception("the picture '%s' makes no surface", name.c_str());
+        if (!LoadTga(path, PixelLayout {})) throw Exception("the picture '%s' makes no surface", name.c_str());
         goodPictures.insert(key);
     } catch (const Exception& error) {
         badPictures.insert(key);
@@ -284,7 +294,7 @@ void DataCheck::CheckFont(const std::string& name)
             return;
         }
         CheckPicture(strip, path);
-        auto picture = LoadTga(ResolveResource(ResourceKind::Picture, strip));
+        auto picture = LoadTga(ResolveResource(ResourceKind::Picture, strip), PixelLayout {});
         if (!picture) return;
         if (height <= 0 || height > picture->surface.Height()) Problem(path, "the height does not fit the strip");
         if (gridWidth <= 0 || gridWidth * cells > picture->surface.Width()) Problem(path, "the cells do not fit the strip");
@@ -337,78 +347,78 @@ void DataCheck::CheckTexts()
     }
 }
 
-struct SceneObjectRecord {
-    std::string className;
-    std::string name;
-    std::string proc;
-    std::string param;
-    int points = 0;
-    int line = 0;
-};
+
+// One line of an object record.
+void DataCheck::CheckRecordLine(SceneObjectRecord& object, const std::string& line, const std::string& where)
+{
+    std::string_view value;
+    if (TakeKey(line, "strName: ", value)) {
+        object.name = value;
+    } else if (TakeKey(line, "strProc: ", value)) {
+        object.proc = value;
+        if (!IsKnownHandler(object.proc)) Problem(where, "the game has no handler '" + object.proc + "'");
+    } else if (TakeKey(line, "strParam: ", value)) {
+        object.param = value;
+    } else if (TakeKey(line, "Point: ", value)) {
+        int x = 0, y = 0;
+        if (!ScanIntPair(value, x, y)) Problem(where, "a point needs x,y");
+        else if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) Problem(where, "a point off the screen");
+        ++object.points;
+    } else if (TakeKey(line, "strAnimName: ", value)) {
+        const std::string anim(value);
+        const bool video = SameNameIgnoringCase(object.className, "AviSprite");
+        if (!Exists(video ? ResourceKind::Video : ResourceKind::Animation, anim))
+            Problem(where, std::string("no ") + (video ? "video '" : "animation '") + anim + "'");
+    }
+}
 
 void DataCheck::CheckScene(const std::string& name)
 {
     const std::string path = ResolveResource(ResourceKind::ActiveScreen, name);
-    std::ifstream in(path);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!in) {
         Problem(path, "the scene '" + name + "' cannot be opened");
         return;
     }
     std::vector<SceneObjectRecord> objects;
     std::vector<std::string> sounds;
-    std::vector<std::string> sndParams;
     bool hasBackground = false, inRecord = false;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string where = path + ":" + std::to_string(number);
-        auto value = [&](const char* prefix) { return line.substr(std::strlen(prefix)); };
-        auto starts = [&](const char* prefix) { return line.rfind(prefix, 0) == 0; };
-        if (starts("bmpBackground: ")) {
+    // The game's own reading of the file: the same lines, keys and records.
+    ReadSceneLines(in.get(), [&](const SceneLine& scene) {
+        const std::string where = path + ":" + std::to_string(scene.number);
+        const std::string value(scene.value);
+        switch (scene.kind) {
+        case SceneLine::Background:
             hasBackground = true;
-            if (value("bmpBackground: ").size() > 2) CheckPicture(value("bmpBackground: "), where);
-        } else if (starts("cannerLoop: ") || starts("canner: ")) {
-            const std::string canner = value(starts("canner: ") ? "canner: " : "cannerLoop: ");
+            if (value.size() > 2) CheckPicture(value, where);
+            return;
+        case SceneLine::Canner:
+        case SceneLine::CannerLoop:
             if (!hasBackground) Problem(where, "a canner before the background");
-            if (canner.size() > 2) CheckCanner(canner, where);
-        } else if (starts("sound: ")) {
-            const std::string sound = value("sound: ");
+            if (value.size() > 2) CheckCanner(value, where);
+            return;
+        case SceneLine::Sound:
             if (static_cast<int>(sounds.size()) == MaxSceneSounds) Problem(where, "more than 10 sounds");
-            if (sound.size() > 2 && !soundEntries.count(Lower(ResourcePath(ResourceKind::SoundEntry, sound))))
-                Problem(where, "no sound '" + sound + "' in sounds.vol");
-            sounds.push_back(Lower(sound));
-        } else if (starts(":End")) {
+            if (value.size() > 2 && !soundEntries.count(Lower(ResourcePath(ResourceKind::SoundEntry, value))))
+                Problem(where, "no sound '" + value + "' in sounds.vol");
+            sounds.push_back(Lower(value));
+            return;
+        case SceneLine::RecordEnd:
             inRecord = false;
-        } else if (starts(":")) {
-            const std::string className = value(":");
-            if (!IsAnyOf(className, SceneClasses)) {
-                Problem(where, "no scene class '" + className + "'");
-                continue;
+            return;
+        case SceneLine::RecordStart:
+            if (!IsAnyOf(value, SceneClasses)) {
+                Problem(where, "no scene class '" + value + "'");
+                return;
             }
-            objects.push_back(SceneObjectRecord { className, "", "", "", 0, number });
+            objects.push_back(SceneObjectRecord { value, "", "", "", 0, scene.number });
             inRecord = true;
-        } else if (inRecord) {
-            SceneObjectRecord& object = objects.back();
-            if (starts("strName: ")) {
-                object.name = value("strName: ");
-            } else if (starts("strProc: ")) {
-                object.proc = value("strProc: ");
-                if (!IsAnyOf(object.proc, KnownHandlers)) Problem(where, "the game has no handler '" + object.proc + "'");
-            } else if (starts("strParam: ")) {
-                object.param = value("strParam: ");
-            } else if (starts("Point: ")) {
-                int x = 0, y = 0;
-                if (std::sscanf(line.c_str(), "Point: %d,%d", &x, &y) != 2) Problem(where, "a point needs x,y");
-                else if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) Problem(where, "a point off the screen");
-                ++object.points;
-            } else if (starts("strAnimName: ")) {
-                const std::string anim = value("strAnimName: ");
-                const bool video = SameNameIgnoringCase(object.className, "AviSprite");
-                if (!Exists(video ? ResourceKind::Video : ResourceKind::Animation, anim))
-                    Problem(where, std::string("no ") + (video ? "video '" : "animation '") + anim + "'");
-            }
+            return;
+        case SceneLine::Other:
+            if (inRecord) CheckRecordLine(objects.back(), value, where);
+            return;
         }
-    }
+    });
     bool closes = false;
     for (const SceneObjectRecord& object : objects) {
         const std::string where = path + ":" + std::to_string(object.line);
@@ -430,6 +440,58 @@ void DataCheck::CheckScene(const std::string& name)
     }
     if (IsAnyOf(name, DialogScenes) && !closes)
         Problem(path, "the dialog has no DialogScreenHandler area with a positive number: it never closes");
+}
+
+// One name a minigame asks for, of any kind.
+void DataCheck::CheckResource(const MinigameResource& resource, const std::string& name, const std::string& where)
+{
+    switch (resource.kind) {
+    case ResourceKind::Picture:
+        CheckPicture(name, where);
+        return;
+    case ResourceKind::SoundEntry:
+        if (!soundEntries.count(Lower(ResourcePath(ResourceKind::SoundEntry, name))))
+            Problem("sounds.vol", "has no sound " + name + " (" + where + ")");
+        return;
+    case ResourceKind::MusicEntry:
+        if (!trackEntries.count(Lower(ResourcePath(ResourceKind::MusicEntry, name))))
+            Problem("tracks.vol", "has no track " + name + " (" + where + ")");
+        return;
+    case ResourceKind::Canner:
+        CheckCanner(name, where);
+        return;
+    default:
+        if (!fs::is_regular_file(ResolveResource(resource.kind, name))) Problem(where, "there is no file for '" + name + "'");
+        return;
+    }
+}
+
+// Everything each registered minigame asks for by name, and each of its levels read with the
+// game's own reader.
+void DataCheck::CheckMinigames()
+{
+    for (const MinigameEntry* game : RegisteredMinigames()) {
+        const std::string where = std::string("the game ") + game->name;
+        for (const MinigameResource& resource : game->resources) {
+            if (resource.innerCount > 0) {
+                for (int outer = 0; outer < resource.count; ++outer) {
+                    for (int inner = 0; inner < resource.innerCount; ++inner)
+                        CheckResource(resource, PictureSet::Name(resource.name, outer, inner), where);
+                }
+            } else if (resource.count > 0) {
+                for (int i = 0; i < resource.count; ++i)
+                    CheckResource(resource, PictureSet::Name(resource.name, resource.first + i), where);
+            } else {
+                CheckResource(resource, resource.name, where);
+            }
+        }
+        if (!game->checkLevels) continue;
+        try {
+            game->checkLevels();
+        } catch (const Exception& error) {
+            Problem(where, error.Text());
+        }
+    }
 }
 
 // A hub area's parameter: "!" and a game key, "#" (the end), "@" and a map piece, or a scene.
@@ -498,27 +560,11 @@ void DataCheck::CheckCodeNames()
         CheckPicture(name, "the story of the outro");
     }
     for (const char* name : CodeFonts) CheckFont(name);
-    for (const NumberedPictures& set : CodeNumberedPictures) {
-        for (int i = 0; i < set.first; ++i) {
-            for (int j = 0; j < set.second; ++j) {
-                char name[128];
-                std::snprintf(name, sizeof name, set.pattern, i, j);
-                CheckPicture(name, std::string("the game's picture ") + name);
-            }
-        }
-    }
-    for (const char* name : CodeScripts) {
-        if (!fs::exists(ResolveResource(ResourceKind::TextScript, name))) Problem(name, "the game's level file is missing");
-    }
-    for (const char* name : CodeScenes) {
-        if (!fs::exists(ResolveResource(ResourceKind::ActiveScreen, name))) Problem(name, "the game's scene is missing");
-    }
-    for (const char* name : CodeAnimations) {
-        if (!fs::exists(ResolveResource(ResourceKind::Animation, name))) Problem(name, "the game's animation is missing");
-    }
+    CheckMinigames();
     CheckTexts();
     std::set<std::string> scenes;
     for (const char* name : DialogScenes) scenes.insert(name);
+    for (const MinigameEntry* game : RegisteredMinigames()) scenes.insert(game->infoDialog);
     const fs::path sceneFolder = fs::path(DataFolder) / "ascreen";
     if (fs::is_directory(sceneFolder)) {
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sceneFolder)) {

@@ -26,7 +26,7 @@
 #include FT_FREETYPE_H
 
 #include "resources/parser.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "tools/render/cairo_picture.h"
 
 namespace {

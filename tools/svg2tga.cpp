@@ -17,7 +17,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "tools/render/cairo_picture.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "resources/ascii_name.h"
+#include "base/ascii_name.h"
 #include "resources/resource_path.h"
 #include "resources/volume.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "tools/lib/volume_writer.h"
 
 namespace fs = std::filesystem;

@@ -1,16 +1,13 @@
 #include "games/alchemist/alchemist_screen.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "audio/music_player.h"
-#include "flow/pause_keys.h"
+#include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "platform/virtual_keys.h"
-#include "shell/game_cursor.h"
-#include "shell/game_timer.h"
 #include "shell/input.h"
 
 using namespace alchemist;
@@ -21,6 +18,9 @@ namespace {
 // screen (16, 16).
 constexpr int OffsetX = CellWidth - 16;
 constexpr int OffsetY = CellHeight - 16;
+// The inside of the walls on screen.
+constexpr int InnerLeft = CellWidth - OffsetX;
+constexpr int InnerRight = CellWidth * (Columns - 1) - OffsetX;
 // The bar picture's top sits a little below the line the ball bounces on.
 constexpr int BarPictureTop = BarLine - OffsetY + 4;
 constexpr int BoomX = 128, BoomY = 185;
@@ -30,105 +30,82 @@ constexpr int SparksPerBrick = 16;
 constexpr float SparkWeight = 7.0f;
 constexpr int SparkSize = 2;
 
-const char* const BarSets[] = { "Alchemist\\bar1-h%d", "Alchemist\\bar2-h%d", "Alchemist\\bar3-h%d" };
-
 const char* BarSet(int difficulty)
 {
-    if (difficulty == 1) return BarSets[0];
-    if (difficulty == 2) return BarSets[1];
-    return BarSets[2];
+    if (difficulty == 1) return "Alchemist\\bar1-h%d";
+    if (difficulty == 2) return "Alchemist\\bar2-h%d";
+    return "Alchemist\\bar3-h%d";
 }
+
+const MinigameRules AlchemistRules {
+    .mapPiece = AlchemistScreen::MapPiece,
+    .birdsOnEscape = false,
+    .birdsAfterWinner = false,
+    .birdsAfterGameOver = false,
+    .drawsPointer = false,
+    .tickAfterBegin = true,
+};
 
 void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
 
 } // namespace
 
-AlchemistScreen::AlchemistScreen(int difficulty)
-    : difficulty(difficulty), flow(LevelFlow::Rules { MapPiece, 3, false })
+AlchemistScreen::AlchemistScreen(int difficulty) : MinigameScreen(AlchemistRules, difficulty) {}
+
+int AlchemistScreen::BarPictureLeft(int barX, int pictureWidth)
 {
+    const int centred = barX - OffsetX - pictureWidth / 2;
+    return std::clamp(centred, InnerLeft, std::max(InnerLeft, InnerRight - pictureWidth));
 }
 
-void AlchemistScreen::Begin()
+void AlchemistScreen::BeginGame()
 {
     boom = std::make_unique<BmpSprite>();
     boom->Init("Boom", "boom", BoomX, BoomY, 1);
     background = bitmapCache.Acquire("Alchemist\\bkg");
     ball = bitmapCache.Acquire("Alchemist\\ball");
-    char name[64];
-    for (size_t balls = 0; balls < bars.size(); ++balls) {
-        std::snprintf(name, sizeof name, BarSet(difficulty), static_cast<int>(balls));
-        bars[balls] = bitmapCache.Acquire(name);
-    }
-    for (int colour = 0; colour < BrickColours; ++colour) {
-        for (int frame = 0; frame < BreakFrames; ++frame) {
-            std::snprintf(name, sizeof name, "Alchemist\\%02d-%02d", colour, frame);
-            bricks[colour * BreakFrames + frame] = bitmapCache.Acquire(name);
-        }
-    }
+    bars.Acquire(BarSet(Difficulty()), StartSpareBalls + 1);
+    bricks.AcquireGrid("Alchemist\\%02d-%02d", BrickColours, BreakFrames);
     barSound.Load("Arkanoid\\hit");
     brickSound.Load("Arkanoid\\break");
     wallSound.Load("Arkanoid\\hit");
     sparks.Init(SparkCount);
-    banner.emplace();
     PlayMusic("arkanoid", true, MusicVolume);
-    LoadLevel(1);
-    Tick();
 }
 
-void AlchemistScreen::Finish()
+void AlchemistScreen::FinishGame()
 {
-    bitmapCache.Release(background);
-    bitmapCache.Release(ball);
-    for (Bitmap*& bar : bars) bitmapCache.Release(std::exchange(bar, nullptr));
-    for (Bitmap*& brick : bricks) bitmapCache.Release(std::exchange(brick, nullptr));
-    background = ball = nullptr;
+    bitmapCache.Release(std::exchange(background, nullptr));
+    bitmapCache.Release(std::exchange(ball, nullptr));
+    bars.Release();
+    bricks.Release();
     boom.reset();
 }
 
+bool AlchemistScreen::HasLevel(int number) const { return BrickMapExists(number); }
+
 void AlchemistScreen::LoadLevel(int number)
 {
-    ShowLoading();
-    level = number;
     const BrickMap map = LoadBrickMap(number);
-    game.Start(map, difficulty, CollisionWidth(difficulty, bars[0]->Width()), mouseState.x);
+    game.Start(map, Difficulty(), CollisionWidth(Difficulty(), bars[0]->Width()), mouseState.x);
     sparks.Clear();
-    banner->ShowLevel(number);
-    gameTimer.Reset();
 }
 
-void AlchemistScreen::Tick()
+void AlchemistScreen::TickGame()
 {
-    const TickGate gate = CheckPauseAndEscape(paused, *banner);
-    if (gate == TickGate::Quit) {
-        running = 0;
-        result = 0;
-        return;
-    }
-    if (gate == TickGate::Paused) return;
-
     const TickInput input { mouseState.x, mouseState.leftPressed, mouseState.rightPressed || KeyPressed(vk::Space) };
     switch (game.Tick(input, *this)) {
     case TickOutcome::Cleared:
-        LevelCleared();
+        LevelWon();
         return;
     case TickOutcome::GameOver:
-        GameOver();
+        LevelLost();
         return;
     case TickOutcome::Playing:
         break;
     }
     sparks.Tick();
     boom->Update();
-    banner->Tick();
-}
-
-void AlchemistScreen::LevelCleared() { Follow(flow.Won(BrickMapExists(level + 1))); }
-
-void AlchemistScreen::GameOver() { Follow(flow.Lost()); }
-
-void AlchemistScreen::Follow(LevelFlow::Next next)
-{
-    FollowLevelFlow(next, *this, level, [this](int number) { LoadLevel(number); });
 }
 
 void AlchemistScreen::OnBar() { PlayOnce(barSound); }
@@ -146,7 +123,7 @@ void AlchemistScreen::OnBrick(int column, int row)
 
 void AlchemistScreen::OnFloor() { boom->SetMode("boom"); }
 
-void AlchemistScreen::Draw()
+void AlchemistScreen::DrawGame()
 {
     background->Draw(0, 0, draw::Plain);
     for (int column = 1; column < Columns - 1; ++column) {
@@ -157,15 +134,14 @@ void AlchemistScreen::Draw()
             bricks[cell.colour * BreakFrames + cell.frame]->Draw(CellWidth * column - OffsetX, CellHeight * row - OffsetY, draw::Keyed);
         }
     }
-    const int spares = std::clamp(game.ballsLeft, 0, StartSpareBalls);
-    bars[spares]->Draw(game.barX - HalfBar() - OffsetX, BarPictureTop, draw::Keyed);
+    Bitmap* bar = bars[std::clamp(game.ballsLeft, 0, StartSpareBalls)];
+    bar->Draw(BarPictureLeft(game.barX, bar->Width()), BarPictureTop, draw::Keyed);
     sparks.Draw(0, 0);
     if (game.lost) {
         boom->Draw();
     } else {
         ball->DrawCentred(static_cast<int>(game.x) - OffsetX, static_cast<int>(game.y) - OffsetY, draw::Keyed);
     }
-    banner->Draw();
 }
 
 std::unique_ptr<Screen> CreateAlchemistScreen(int difficulty) { return std::make_unique<AlchemistScreen>(difficulty); }

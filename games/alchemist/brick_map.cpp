@@ -2,11 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "base/exception.h"
 #include "resources/resource_path.h"
-#include "shell/exception.h"
 
 namespace alchemist {
 
@@ -42,24 +40,17 @@ bool ReadNumber(std::string_view text, size_t& at, int& number)
     return true;
 }
 
-// The next line of the map, without its line end; false at the end of the text.
-bool NextLine(std::string_view text, size_t& at, std::string_view& line)
+// The text after the header with every "\r\n" made one "\n", as a file read as text sees it;
+// a lone "\r" stays a character.
+std::string WithPlainLineEnds(std::string_view text)
 {
-    if (at >= text.size()) return false;
-    size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    line = text.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    at = end + 1;
-    return true;
-}
-
-bool IsBlank(std::string_view line)
-{
-    for (char c : line) {
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        plain += text[i];
     }
-    return true;
+    return plain;
 }
 
 } // namespace
@@ -85,19 +76,18 @@ BrickMap ParseBrickMap(std::string_view text, const std::string& path)
     if (!ReadWord(text, at, "(maxVel") || !ReadNumber(text, at, map.maxVx) || !ReadNumber(text, at, map.maxVy)) {
         throw Exception("Script file broken: %s", path.c_str());
     }
-    const size_t afterNumbers = at;
+    // White space after the numbers goes with the header, and so does a closing parenthesis;
+    // the map starts with the very next character, which may well be a line end.
     SkipSpace(text, at);
     if (at < text.size() && text[at] == ')') ++at;
-    else at = afterNumbers;
 
-    // The rest of the header's line starts the map only when it holds something.
-    std::string_view line;
-    size_t next = at;
-    if (NextLine(text, next, line) && IsBlank(line)) at = next;
-
-    for (int row = 1; row <= InnerRows && NextLine(text, at, line); ++row) {
-        for (int column = 1; column <= InnerColumns && column <= static_cast<int>(line.size()); ++column) {
-            const char c = line[column - 1];
+    const std::string cells = WithPlainLineEnds(text.substr(at));
+    for (int row = 1; row <= InnerRows; ++row) {
+        const size_t group = static_cast<size_t>(row - 1) * MapGroupLength;
+        for (int column = 1; column <= InnerColumns; ++column) {
+            const size_t index = group + static_cast<size_t>(column - 1);
+            if (index >= cells.size()) return map;
+            const char c = cells[index];
             if (!std::isdigit(static_cast<unsigned char>(c))) continue;
             const int colour = c - '0';
             if (colour >= BrickColours) throw Exception("Script file broken: %s", path.c_str());
@@ -107,27 +97,12 @@ BrickMap ParseBrickMap(std::string_view text, const std::string& path)
     return map;
 }
 
-std::string BrickMapPath(int level)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, "bitmaps\\alchemist\\map%02d", level);
-    return ResolveResource(ResourceKind::TextScript, name);
-}
+const LevelFiles BrickMaps(ResourceKind::TextScript, "bitmaps\\alchemist\\map%02d");
 
-bool BrickMapExists(int level)
-{
-    std::ifstream file(BrickMapPath(level), std::ios::binary);
-    return file.is_open();
-}
+std::string BrickMapPath(int level) { return BrickMaps.Path(level); }
 
-BrickMap LoadBrickMap(int level)
-{
-    const std::string path = BrickMapPath(level);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw Exception("Cannot read script file: %s", path.c_str());
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseBrickMap(text.str(), path);
-}
+bool BrickMapExists(int level) { return BrickMaps.Exists(level); }
+
+BrickMap LoadBrickMap(int level) { return ParseBrickMap(BrickMaps.ReadText(level), BrickMapPath(level)); }
 
 } // namespace alchemist

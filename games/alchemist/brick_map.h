@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "games/kit/level_files.h"
+
 // The playfield of the ball game: 18 columns by 20 rows of cells, each 38 by 25 units. The
 // outer columns and the top row are walls, the bottom row is floor between two wall corners,
 // and the 16 by 18 cells inside hold the bricks of a level.
@@ -40,17 +42,26 @@ struct BrickMap {
     void Frame();
 };
 
-// Reads a level file's text:
+// A row of the map in a level file: a character for each of the 16 inner columns, then one
+// that is skipped (the line end, where the file is laid out in lines).
+constexpr int MapGroupLength = InnerColumns + 1;
+
+// Reads a level file's text: the header, then 18 groups of MapGroupLength characters, rows 1
+// to 18. The map starts right after the closing parenthesis, so the first row goes on the
+// header's own line:
 //
-//     (maxVel 6 8)
-//     ................      <- 18 lines of 16 characters: rows 1 to 18, columns 1 to 16
-//     ....0000........         a digit 0 to 4 is a brick of that colour, anything else empty
+//     (maxVel 6 8)................
+//     ....0000........                <- rows 2 to 18, 16 characters and the line end
 //
-// Lines may end in "\n" or "\r\n", and the map may start on the header's own line or the next.
-// Short lines and a short file leave the rest empty. Throws "Script file broken: <path>" when
-// the header lacks its two numbers or a brick has a colour without pictures (5 to 9).
+// A digit 0 to 4 is a brick of that colour, anything else is empty. A line end straight
+// after the header is the first cell of row 1 (and every row then starts one cell to the
+// right). "\r\n" counts as one line end. A short file leaves the rest empty. Throws "Script
+// file broken: <path>" when the header lacks its two numbers or a brick has a colour
+// without pictures (5 to 9).
 BrickMap ParseBrickMap(std::string_view text, const std::string& path);
-// The file "bitmaps\alchemist\map%02d" of level n, resolved; "" when there is none.
+// The level files: "bitmaps\alchemist\map01", "map02", ... as text scripts.
+extern const LevelFiles BrickMaps;
+// The file of level n, resolved.
 std::string BrickMapPath(int level);
 // Throws "Cannot read script file: <path>" when the file cannot be read.
 BrickMap LoadBrickMap(int level);

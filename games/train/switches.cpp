@@ -4,7 +4,7 @@
 
 #include "resources/parser.h"
 #include "resources/resource_path.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace train {
 
@@ -101,25 +101,17 @@ TrainLevel ReadTrainLevel(Parser& parser, const std::string& path)
     return level;
 }
 
-std::string TrainLevelPath(int level)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, "bitmaps\\train\\level%02d", level);
-    return ResolveResource(ResourceKind::TextScript, name);
-}
+const LevelFiles TrainLevels(ResourceKind::TextScript, "bitmaps\\train\\level%02d", "Cannot Load Switches File: %s");
 
-bool TrainLevelExists(int level)
-{
-    Parser parser;
-    return parser.Open(TrainLevelPath(level));
-}
+std::string TrainLevelPath(int level) { return TrainLevels.Path(level); }
+
+bool TrainLevelExists(int level) { return TrainLevels.Exists(level); }
 
 TrainLevel LoadTrainLevel(int level)
 {
-    const std::string path = TrainLevelPath(level);
     Parser parser;
-    if (!parser.Open(path)) throw Exception("Cannot Load Switches File: %s", path.c_str());
-    return ReadTrainLevel(parser, path);
+    TrainLevels.Open(level, parser);
+    return ReadTrainLevel(parser, TrainLevelPath(level));
 }
 
 } // namespace train

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/level_files.h"
+
 class Parser;
 
 // What a level's switches file gives: switches whose active mode redirects the locomotive at
@@ -64,6 +66,8 @@ struct TrainLevel {
 // errors and "Bad switch description - %s" for a switch without modes, for more than 5 modes,
 // 10 redirections or 24 cargo: a file beyond those limits was not made for this game.
 TrainLevel ReadTrainLevel(Parser& parser, const std::string& path);
+// The switch files of the levels: "bitmaps\train\level01", ... as text scripts.
+extern const LevelFiles TrainLevels;
 // The switches file of level n, resolved.
 std::string TrainLevelPath(int level);
 bool TrainLevelExists(int level);

@@ -1,5 +1,10 @@
 #include "games/train/track.h"
 
+#include <charconv>
+#include <string>
+
+#include "scene/active_area.h"
+
 #include <cmath>
 
 namespace train {
@@ -12,6 +17,16 @@ void TrackSet::Add(int number, const ActiveArea* area)
 {
     if (Find(number) != nullptr || area == nullptr) return;
     tracks.emplace_back(number, area);
+}
+
+void TrackSet::AddIfTrack(const ActiveArea* area)
+{
+    if (area == nullptr) return;
+    const std::string& name = area->Name();
+    int number = 0;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc() || end != name.data() + name.size() || std::to_string(number) != name) return;
+    Add(number, area);
 }
 
 const ActiveArea* TrackSet::Find(int number) const

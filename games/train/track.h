@@ -18,6 +18,9 @@ class TrackSet {
 public:
     // The first track of a number wins, as a scene look-up by name would find it.
     void Add(int number, const ActiveArea* area);
+    // Adds the area when it is a track: its name is a number written plainly ("1", not "01"),
+    // as a look-up of the number's decimal text would find it.
+    void AddIfTrack(const ActiveArea* area);
     // Null when the level has no track of that number.
     const ActiveArea* Find(int number) const;
     void Clear() { tracks.clear(); }

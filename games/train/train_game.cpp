@@ -1,7 +1,7 @@
 #include "games/train/train_game.h"
 
 #include "scene/active_area.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace train {
 

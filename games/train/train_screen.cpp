@@ -1,16 +1,13 @@
 #include "games/train/train_screen.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <utility>
 
 #include "audio/music_player.h"
-#include "flow/pause_keys.h"
+#include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "scene/active_area.h"
-#include "shell/game_cursor.h"
-#include "shell/game_timer.h"
 #include "shell/input.h"
 
 using namespace train;
@@ -18,60 +15,45 @@ using namespace train;
 namespace {
 
 constexpr int MusicVolume = 90;
-constexpr int EndMusicVolume = 100;
 constexpr double EngineVolume = 0.65;
 constexpr int LocoPhases = 14;
 constexpr int CargoPhases = 12;
+constexpr int CargoFrames = 6;
 // Each animation frame shows for two ticks.
 constexpr int TicksPerFrame = 2;
 // The locomotive's reference point lies this far into its picture.
 constexpr int LocoHotX = 38, LocoHotY = 37;
 
-// A track is an area whose name is a number written plainly ("1", not "01"), as a look-up of
-// the number's decimal text would find it.
 TrackSet TracksOf(const ActiveScreen& scene)
 {
     TrackSet tracks;
-    for (int i = 0; i < scene.ObjectCount(); ++i) {
-        const auto* area = dynamic_cast<const ActiveArea*>(scene.Object(i));
-        if (area == nullptr) continue;
-        const std::string& name = area->Name();
-        int number = 0;
-        auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-        if (error != std::errc() || end != name.data() + name.size() || std::to_string(number) != name) continue;
-        tracks.Add(number, area);
-    }
+    for (int i = 0; i < scene.ObjectCount(); ++i) tracks.AddIfTrack(dynamic_cast<const ActiveArea*>(scene.Object(i)));
     return tracks;
 }
 
 } // namespace
 
-void TrainScreen::Begin()
+TrainScreen::TrainScreen() : MinigameScreen(MinigameRules { .mapPiece = MapPiece }, 0) {}
+
+void TrainScreen::BeginGame()
 {
-    char name[64];
-    for (size_t frame = 0; frame < locoFrames.size(); ++frame) {
-        std::snprintf(name, sizeof name, "Train\\Loco\\loco%03d", static_cast<int>(frame));
-        locoFrames[frame] = bitmapCache.Acquire(name);
-    }
-    for (size_t frame = 0; frame < cargoFrames.size(); ++frame) {
-        std::snprintf(name, sizeof name, "Train\\Cargo\\cargo%03d", static_cast<int>(frame));
-        cargoFrames[frame] = bitmapCache.Acquire(name);
-    }
+    locoFrames.Acquire("Train\\Loco\\loco%03d", Headings * FramesPerHeading);
+    cargoFrames.Acquire("Train\\Cargo\\cargo%03d", CargoFrames);
     cargoSound.Load("wrong2");
     switchSound.Load("train\\switch");
     engineSound.Load("train\\train");
-    banner.emplace();
-    LoadLevel(1);
     PlayMusic("train", true, MusicVolume);
 }
 
-void TrainScreen::Finish()
+void TrainScreen::FinishGame()
 {
     engineSound.Stop();
     ClearLevel();
-    for (Bitmap*& frame : locoFrames) bitmapCache.Release(std::exchange(frame, nullptr));
-    for (Bitmap*& frame : cargoFrames) bitmapCache.Release(std::exchange(frame, nullptr));
+    locoFrames.Release();
+    cargoFrames.Release();
 }
+
+bool TrainScreen::HasLevel(int number) const { return TrainLevelExists(number); }
 
 void TrainScreen::ClearLevel()
 {
@@ -104,9 +86,7 @@ void TrainScreen::AcquireSwitchPictures(TrainLevel& data)
 
 void TrainScreen::LoadLevel(int number)
 {
-    ShowLoading();
     ClearLevel();
-    level = number;
     char name[64];
     std::snprintf(name, sizeof name, "Train%02d", number);
     scene.Load(name);
@@ -116,44 +96,27 @@ void TrainScreen::LoadLevel(int number)
     AcquireSwitchPictures(data);
     game.Start(std::move(data), TracksOf(scene));
     locoPhase = cargoPhase = 0;
-    banner->ShowLevel(number);
     engineSound.Play(EngineVolume, 0.0, 1);
-    gameTimer.Reset();
 }
 
-void TrainScreen::Tick()
+void TrainScreen::TickGame()
 {
-    const TickGate gate = CheckPauseAndEscape(paused, *banner);
-    if (gate == TickGate::Quit) {
-        PlayMusic("birds", true, EndMusicVolume);
-        running = 0;
-        result = 0;
-        return;
-    }
-    if (gate == TickGate::Paused) return;
-
     const TrainInput input { mouseState.x, mouseState.y, mouseState.leftPressed };
     if (game.Tick(input, *this) == TrainOutcome::Won) {
+        engineSound.Stop();
         LevelWon();
         return;
     }
     scene.Update();
-    banner->Tick();
     locoPhase = (locoPhase + 1) % LocoPhases;
     cargoPhase = (cargoPhase + 1) % CargoPhases;
-}
-
-void TrainScreen::LevelWon()
-{
-    engineSound.Stop();
-    FollowLevelFlow(flow.Won(TrainLevelExists(level + 1)), *this, level, [this](int number) { LoadLevel(number); });
 }
 
 void TrainScreen::OnCargo(int /*slot*/) { cargoSound.Play(1.0, 0.0, 0); }
 
 void TrainScreen::OnSwitch(int /*index*/) { switchSound.Play(1.0, 0.0, 0); }
 
-void TrainScreen::Draw()
+void TrainScreen::DrawGame()
 {
     background->Draw(0, 0, draw::Plain);
     for (const CargoSlot& cargo : game.level.cargo) {
@@ -166,8 +129,6 @@ void TrainScreen::Draw()
         if (picture) picture->Draw(trainSwitch.x, trainSwitch.y, draw::Keyed);
     }
     scene.DrawEditOverlay();
-    banner->Draw();
-    DrawGameCursor(CurrentGameCursor());
 }
 
 std::unique_ptr<Screen> CreateTrainScreen(int /*difficulty*/) { return std::make_unique<TrainScreen>(); }

@@ -30,7 +30,8 @@ private:
 class HeadlessWindow : public Window {
 public:
     bool PollEvent(WindowEvent& event) override;
-    void WaitForEvent(int) override {}
+    // Returns at once, so that only the script moves the clock; the waits are kept for the test.
+    void WaitForEvent(int timeoutMs) override { waitsMs.push_back(timeoutMs); }
     bool Present(const uint16_t* pixels, int width, int height, int pitchPixels) override;
     bool RestoreSurfaces() override;
     PixelMasks Masks() const override { return masks; }
@@ -53,6 +54,7 @@ public:
     int presents = 0;
     int restores = 0;
     bool hidden = false;
+    std::vector<int> waitsMs;
     std::vector<uint16_t> lastFrame;
     int lastFrameWidth = 0;
 

@@ -68,6 +68,9 @@ bool SdlWindow::CreateRenderer()
     SDL_RenderSetLogicalSize(renderer, frameWidth, frameHeight);
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                                 frameWidth, frameHeight);
+    // A renderer without its texture is no use, and left in place it would keep the next
+    // attempt from making a new one.
+    if (!texture) DestroyRenderer();
     return texture != nullptr;
 }
 
@@ -81,6 +84,10 @@ void SdlWindow::DestroyRenderer()
 
 bool SdlWindow::PollEvent(WindowEvent& event)
 {
+    if (holdsEvent) {
+        holdsEvent = false;
+        if (Translate(heldEvent, event)) return true;
+    }
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent)) {
         if (Translate(sdlEvent, event)) return true;
@@ -88,7 +95,11 @@ bool SdlWindow::PollEvent(WindowEvent& event)
     return false;
 }
 
-void SdlWindow::WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+void SdlWindow::WaitForEvent(int timeoutMs)
+{
+    if (holdsEvent) return;
+    holdsEvent = SDL_WaitEventTimeout(&heldEvent, timeoutMs) == 1;
+}
 
 bool SdlWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
 {
@@ -180,7 +191,12 @@ void SdlWindow::ThrottlePresent()
     lastPresentTicks = SDL_GetPerformanceCounter();
 }
 
-bool SdlWindow::RestoreSurfaces() { return texture != nullptr || CreateRenderer(); }
+bool SdlWindow::RestoreSurfaces()
+{
+    if (texture) return true;
+    DestroyRenderer();
+    return CreateRenderer();
+}
 
 PixelMasks SdlWindow::Masks() const { return PixelMasks { 0xF800, 0x07E0, 0x001F }; }
 

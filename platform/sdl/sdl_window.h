@@ -22,6 +22,8 @@ public:
     void Hide() override;
 
 private:
+    friend class SdlWindowProbe;
+
     SdlWindow() = default;
     bool CreateRenderer();
     void DestroyRenderer();
@@ -35,4 +37,7 @@ private:
     int frameWidth = 0;
     int frameHeight = 0;
     uint64_t lastPresentTicks = 0;
+    // An event that arrived while waiting; the next poll hands it out first.
+    SDL_Event heldEvent {};
+    bool holdsEvent = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,7 @@
 #include "audio/music_player.h"
 #include "platform/headless/headless_audio_out.h"
 #include "platform/mpg123/mpg123_decoder.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 #include "tools/lib/volume_writer.h"
 #include "wav_bytes.h"
@@ -146,6 +147,30 @@ TEST_F(MusicPlayerTest, ALoopingTrackPlaysOnWithoutAGap)
         longestQuiet = std::max(longestQuiet, quietRun);
     }
     EXPECT_LT(longestQuiet, 88);
+}
+
+TEST_F(MusicPlayerTest, TheVolumeInPercentReachesTheMixer)
+{
+    struct Case {
+        const char* name;
+        bool start; // StartMusic rather than PlayMusic
+        int percent;
+        double gain; // 30 dB between 0 and full, in hundredths of a decibel
+    };
+    const Case cases[] = {
+        { "full", false, 100, 1.0 },
+        { "ninety percent: 3 dB down", false, 90, std::pow(10.0, -300 / 2000.0) },
+        { "half: 15 dB down", false, 50, std::pow(10.0, -1500 / 2000.0) },
+        { "started at once, at seventy", true, 70, std::pow(10.0, -900 / 2000.0) },
+    };
+    for (const Case& c : cases) {
+        MakePlayer(false);
+        if (c.start) player->StartMusic("low", true, c.percent);
+        else player->PlayMusic("low", true, c.percent);
+        Run(6);
+        EXPECT_NEAR(Last().peak, ToneLevel * c.gain, ToneLevel * c.gain * 0.1) << c.name;
+        player.reset();
+    }
 }
 
 TEST_F(MusicPlayerTest, AOneShotTrackEndsInSilenceAndStopsByItself)

@@ -7,7 +7,7 @@
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 #include "tools/lib/volume_writer.h"
 #include "wav_bytes.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "audio/wav_reader.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "wav_bytes.h"
 
 namespace {

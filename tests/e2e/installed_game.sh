@@ -12,6 +12,7 @@ source "$here/lib/game_window.sh"
 build="${2:-}"
 [[ -f "$build/cmake_install.cmake" ]] || fail "usage: installed_game.sh GAME_DIR BUILD_DIR"
 [[ -d "$1/data_demo" ]] || fail "no data_demo in $1 (the data target builds it)"
+BUILT="$(cd "$1" && pwd)"
 begin_display_session installed || fail "no virtual display"
 
 # UNPACKED=folder plays a tree unpacked from the package instead (dpkg -x build/package/*.deb).

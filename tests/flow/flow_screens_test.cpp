@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "flow/dialog_screen.h"
-#include "flow/level_flow.h"
 #include "flow/logo_screen.h"
 #include "flow/movie_screen.h"
-#include "flow/sparks.h"
+#include "flow/outro_screen.h"
+#include "graphics/bitmap.h"
 #include "flow_fixture.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/frame_loop.h"
 
 namespace {
@@ -65,96 +65,6 @@ TEST_F(FlowScreensTest, ADialogThatCouldNeverCloseIsRefused)
     }
 }
 
-TEST_F(FlowScreensTest, TheLevelFlowAsksTheRightDialogAndAwardsOnce)
-{
-    struct Case {
-        const char* name;
-        std::vector<bool> wins; // true: a win with a further level; false: the last level won
-        int answer;             // what every dialog answers
-        std::string dialogs;
-        std::string nexts;
-        bool awarded;
-    };
-    const Case cases[] = {
-        { "three wins: the third awards, 1 goes on", { true, true, true }, 1, "next next next", "NNN", true },
-        { "another answer replays", { true }, 2, "next", "S", false },
-        { "an award level that is the last gives none", { true, true, false }, 1, "next next winner", "NNE", false },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (int& piece : settings.mapPieces) piece = 0;
-        LevelFlow flow(LevelFlow::Rules { 4, 3, false });
-        std::string dialogs, nexts;
-        flow.runDialog = [&](const char* scene) {
-            std::string shortName = std::string(scene).substr(std::string(scene).find('-') + 1);
-            dialogs += (dialogs.empty() ? "" : " ") + shortName.substr(0, shortName.find("level"));
-            return c.answer;
-        };
-        for (bool further : c.wins) {
-            LevelFlow::Next next = flow.Won(further);
-            nexts += next == LevelFlow::Next::NextLevel ? 'N' : next == LevelFlow::Next::SameLevel ? 'S' : 'E';
-        }
-        EXPECT_EQ(dialogs, c.dialogs);
-        EXPECT_EQ(nexts, c.nexts);
-        EXPECT_EQ(settings.mapPieces[4], c.awarded ? 1 : 0);
-    }
-    LevelFlow flow(LevelFlow::Rules {});
-    for (int answer : { 1, 0 }) {
-        flow.runDialog = [answer](const char* scene) {
-            EXPECT_STREQ(scene, "common-gameover");
-            return answer;
-        };
-        EXPECT_EQ(flow.Lost(), answer == 1 ? LevelFlow::Next::SameLevel : LevelFlow::Next::EndGame);
-    }
-}
-
-TEST_F(FlowScreensTest, SparksFlyFallAndLeaveTheScreen)
-{
-    Sparks sparks;
-    EXPECT_EQ(sparks.Count(), -1);
-    sparks.Init(2);
-    struct Case {
-        const char* name;
-        float x, vx, vy, weight;
-        int ticks;
-        float wantX, wantY;
-        bool alive;
-    };
-    const Case cases[] = {
-        { "weight 0 flies straight", 100, 1, -1, 0, 3, 103, 97, true },
-        { "weight 1 falls faster by 0.1 a tick", 100, 0, 0, 1, 3, 100, 100.3f, true },
-        { "at 639 exactly it lives", 638, 1, 0, 0, 1, 639, 100, true },
-        { "at 639.5 it goes", 638.5f, 1, 0, 0, 1, 639.5f, 100, false },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        sparks.Clear();
-        sparks.Spawn(c.x, 100, c.vx, c.vy, c.weight, 0);
-        for (int i = 0; i < c.ticks; ++i) sparks.Tick();
-        EXPECT_NEAR(sparks.At(0).x, c.wantX, 1e-4);
-        EXPECT_NEAR(sparks.At(0).y, c.wantY, 1e-4);
-        EXPECT_EQ(sparks.At(0).size > 0, c.alive);
-    }
-    sparks.Clear();
-    for (int i = 0; i < 3; ++i) sparks.Burst(320, 240, 2, 0, 2);
-    EXPECT_EQ(sparks.At(1).size, 2) << "a full pool takes no more";
-    for (int i = 0; i < 2; ++i) EXPECT_LE(sparks.At(i).vy, 1e-6) << "bursts start upward or sideways";
-    Surface frame(Wide, High);
-    frame.Fill(0);
-    DrawTargetScope scope(&frame);
-    sparks.Clear();
-    sparks.Spawn(10.7f, 20.2f, 0, 0, 0, 2);
-    sparks.Spawn(639, 479, 0, 0, 0, 2);
-    sparks.Draw(0, 0);
-    const uint16_t white = display.PackColor(255, 255, 255);
-    EXPECT_EQ(frame.At(10, 20), white);
-    EXPECT_EQ(frame.At(11, 21), white);
-    EXPECT_EQ(frame.At(12, 20), 0);
-    EXPECT_EQ(frame.At(639, 479), white) << "the block is cut at the screen's edge";
-    sparks.Free();
-    EXPECT_EQ(sparks.Count(), -1);
-}
-
 TEST_F(FlowScreensTest, LogosLastNineSecondsUnlessSkippedAndOnlyTheMakerPlaysMusic)
 {
     WriteScreenPicture("_vorpenna", { 1, 2, 3 });
@@ -207,16 +117,10 @@ TEST_F(FlowScreensTest, AMovieRevealsPlaysAndClosesAndASkipSilencesIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bool soundtrackStarted = false;
+        const int start = TestWindow().frames;
         TestWindow().script = [&](int) {
             Clock().AdvanceTicks(1);
             if (NextTrack() == "mov-cook") soundtrackStarted = true;
-            if (c.skipAtFrame && TestWindow().frames == TestWindow().frames) {
-            }
-        };
-        int start = TestWindow().frames;
-        auto base = TestWindow().script;
-        TestWindow().script = [&, base](int frame) {
-            base(frame);
             if (c.skipAtFrame && TestWindow().frames - start == c.skipAtFrame) TestWindow().QueueButton(WindowEvent::Button::Left, true, 5, 5);
         };
         TestWindow().maxFrames = start + 400;
@@ -226,6 +130,56 @@ TEST_F(FlowScreensTest, AMovieRevealsPlaysAndClosesAndASkipSilencesIt)
         EXPECT_EQ(soundtrackStarted, c.played);
         EXPECT_EQ(NextTrack(), "") << "the soundtrack is stopped at the end";
     }
+}
+
+TEST_F(FlowScreensTest, TheOutroShowsStoryPicturesOneToSevenOnTheirCuesInTheirWindow)
+{
+    WriteScreenPicture("black", { 0, 0, 0 });
+    WriteScreenPicture("black2", { 0, 0, 0 });
+    WriteScreenPicture("mov-outro", { 200, 200, 200 });
+    for (int i = 0; i < OutroScreen::StoryPictures; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "_outro\\outro%03d", i);
+        WriteScreenPicture(name, { static_cast<uint8_t>(8 * (i + 1)), 64, 64 }, 16, 16);
+    }
+    StartAudio({ "mov-outro" });
+
+    OutroScreen outro("mov-outro");
+    outro.Begin();
+    Bitmap* canvas = bitmapCache.Acquire("black");
+    auto shown = [&](int x, int y) { return colors.count(canvas->GetSurface()->At(x, y)) ? colors[canvas->GetSurface()->At(x, y)] : "?"; };
+    // What the window's corners show after each tick, counted from the tick the music starts.
+    std::vector<std::string> changes;
+    int musicTick = -1;
+    std::string last;
+    for (int tick = 0; tick < 200 * 30 && outro.running; ++tick) {
+        outro.Tick();
+        if (musicTick < 0 && NextTrack() == "mov-outro") musicTick = tick;
+        if (musicTick < 0) continue;
+        const std::string now = shown(OutroScreen::StoryX, OutroScreen::StoryY);
+        if (now != last) {
+            changes.push_back(std::to_string(tick - musicTick) + " " + now);
+            last = now;
+        }
+        // Until the closing black grows over it all.
+        if (tick - musicTick >= 30 * OutroScreen::CueSeconds[OutroScreen::StoryPictures - 1]) continue;
+        EXPECT_EQ(shown(OutroScreen::StoryX + 15, OutroScreen::StoryY + 15), now) << "tick " << tick;
+        if (now.starts_with("_outro")) {
+            EXPECT_EQ(shown(OutroScreen::StoryX - 1, OutroScreen::StoryY), "mov-outro") << "left of the window";
+            EXPECT_EQ(shown(OutroScreen::StoryX + 16, OutroScreen::StoryY + 15), "mov-outro") << "right of the window";
+        }
+    }
+    EXPECT_FALSE(outro.running) << "the closing ends the screen";
+    // Picture 0 is taken but never shown; the closing black starts growing at 120 seconds.
+    const std::vector<std::string> expected = {
+        "0 mov-outro", "510 _outro\\outro001", "1050 _outro\\outro002", "1440 _outro\\outro003",
+        "1950 _outro\\outro004", "2220 _outro\\outro005", "2760 _outro\\outro006", "3360 _outro\\outro007",
+    };
+    ASSERT_GE(changes.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(changes.begin(), changes.begin() + static_cast<ptrdiff_t>(expected.size())), expected);
+    EXPECT_EQ(NextTrack(), "") << "the music is stopped at the end";
+    bitmapCache.Release(canvas);
+    outro.Finish();
 }
 
 } // namespace

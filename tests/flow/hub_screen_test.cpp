@@ -2,12 +2,20 @@
 
 #include "flow/dialog_screen.h"
 #include "flow/hub_screen.h"
+#include "flow/minigame_table.h"
 #include "flow/outro_screen.h"
 #include "flow_fixture.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/frame_loop.h"
+#include "shell/game_cursor.h"
+#include "graphics/bitmap.h"
 
 namespace {
+
+// Two games without screens: the hub shows their dialogs and comes back.
+const MinigameEntry cometsEntry { '1', "comets", "comets-gameinfo", true, false, "_night", nullptr, 1, {}, {} };
+const MinigameEntry dominoEntry { '4', "domino", "domino-gameinfo", false, true, "birds", nullptr, 4, {}, {} };
+const MinigameEntry* const testGames[] = { &cometsEntry, &dominoEntry };
 
 // The hub's world in miniature. The start scene's areas, each 100 pixels square:
 //   (0,0) the alchemist's scene       (200,0) game 1 (asks the difficulty)   (400,0) game 4
@@ -19,6 +27,7 @@ protected:
     {
         FlowTest::SetUp();
         ResetProfessionMovies();
+        SetMinigameTable(testGames);
         WriteScreenPicture("start", { 200, 0, 0 });
         WriteScreenPicture("lab", { 0, 200, 0 });
         WriteScreenPicture("book", { 0, 0, 200 });
@@ -178,6 +187,92 @@ TEST_F(HubTest, AMissingFirstSceneIsAClearError)
         EXPECT_NE(std::string(error.Text()).find("Cannot open active screen"), std::string::npos) << error.Text();
         EXPECT_NE(std::string(error.Text()).find("a_start"), std::string::npos) << error.Text();
     }
+}
+
+TEST_F(HubTest, ThePointerShowsTheWayAndTurnsPlainOnlyOutsideEveryArea)
+{
+    // "return" over (0,0)-(99,99) and a way on over (50,50)-(149,149), overlapping; a canner's
+    // area apart at (300,0).
+    WriteScene("a_start", "bmpBackground: start\n" + Area("return", "AdvProc", "a_book", 0, 0) +
+                              Area("onwards", "AdvProc", "a_book", 50, 50) + Area("door", "CannerProc", "door", 300, 0));
+    struct Step {
+        int x, y;
+        const char* cursor;
+    };
+    const Step steps[] = {
+        { 60, 40, "mouse_door" }, // into "return"
+        { 60, 60, "mouse_go" },   // into the way on as well
+        { 60, 40, "mouse_go" },   // out of the way on, still over "return"
+        { 400, 300, "mouse" },    // out of both
+        { 350, 50, "mouse_go" },  // the canner's area
+        { 400, 300, "mouse" },
+        { 60, 40, "mouse_door" },
+    };
+    constexpr int FramesPerStep = 4;
+    std::vector<std::string> cursors;
+    std::vector<std::pair<uint16_t, uint16_t>> doorPixels;
+    TestWindow().script = [&](int frame) {
+        Clock().AdvanceTicks(1);
+        const int step = frame / FramesPerStep;
+        if (frame % FramesPerStep == 0 && step > 0) {
+            Bitmap* cursor = CurrentGameCursor();
+            cursors.push_back(cursor ? cursor->Name() : "none");
+            // The door pointer points with its pixel (15, 24): the picture hangs up and left.
+            if (cursors.back() == "mouse_door") {
+                doorPixels.emplace_back(TestWindow().Pixel(60 - 15 + 1, 40 - 24 + 1), TestWindow().Pixel(60 + 1, 40 + 1));
+            }
+        }
+        if (step < static_cast<int>(std::size(steps)) && frame % FramesPerStep == 1) {
+            TestWindow().QueueMouseMove(steps[step].x, steps[step].y);
+        }
+        if (step == static_cast<int>(std::size(steps))) TestWindow().QueueKey(vk::LeftControl, true), TestWindow().QueueKey(vk::Letter('C'), true);
+    };
+    FrameLoop(std::make_unique<HubScreen>(), true);
+    TestWindow().QueueKey(vk::Letter('C'), false);
+    TestWindow().QueueKey(vk::LeftControl, false);
+    std::vector<std::string> expected;
+    for (const Step& step : steps) expected.push_back(step.cursor);
+    EXPECT_EQ(cursors, expected);
+    const uint16_t white = display.PackColor(255, 255, 255);
+    ASSERT_EQ(doorPixels.size(), 2u);
+    for (auto [atHotSpot, atTip] : doorPixels) {
+        EXPECT_EQ(atHotSpot, white) << "the door pointer is drawn up and to the left of the mouse";
+        EXPECT_NE(atTip, white) << "and not at the mouse itself";
+    }
+}
+
+TEST_F(HubTest, MusicFollowsTheWayBetweenBookAndHomeCrossroadsAndObservatoryAndAfterTheFilm)
+{
+    // The astronomer's film needs its soundtrack in the tracks.
+    DestroyMusicPlayer();
+    StopSound();
+    StartAudio({ "_motyw1", "_motyw2", "birds", "_night", "mov-astronomer" });
+    WriteMovie("mov-astronomer", { 240, 240, 240 });
+    WriteScreenPicture("home", { 120, 60, 0 });
+    WriteScreenPicture("cross", { 0, 120, 60 });
+    WriteScreenPicture("sky", { 60, 0, 120 });
+    WriteScreenPicture("telescope", { 120, 120, 60 });
+    WriteScene("a_start", "bmpBackground: start\n" + Area("book", "AdvProc", "a_book", 0, 0));
+    WriteScene("a_book", "bmpBackground: book\n" + Area("home", "AdvProc", "a_home", 0, 0));
+    WriteScene("a_home", "bmpBackground: home\n" + Area("out", "AdvProc", "a_cross3", 0, 0));
+    WriteScene("a_cross3", "bmpBackground: cross\n" + Area("up", "AdvProc", "a_astronomer", 0, 0) +
+                               Area("in", "AdvProc", "a_astronomer2", 200, 0));
+    WriteScene("a_astronomer", "bmpBackground: sky\n" + Area("down", "AdvProc", "a_cross3", 0, 0));
+    WriteScene("a_astronomer2", "bmpBackground: telescope\n" + Area("end", "AdvProc", "#", 0, 200));
+    ClickPlan plan;
+    plan.steps = { { "start", 10, 10 }, { "book", 10, 10 },  { "home", 10, 10 },     { "cross", 10, 10 },
+                   { "sky", 10, 10 },   { "cross", 210, 10 }, { "telescope", 10, 210 } };
+    TestWindow().maxFrames = 1500;
+    std::vector<std::string> heard;
+    size_t seenBefore = 0;
+    RunHub(plan, [&] {
+        if (plan.seen.size() == seenBefore) return;
+        seenBefore = plan.seen.size();
+        // The film paints black; what plays while it runs is the film's own affair.
+        if (plan.seen.back() != "black") heard.push_back(plan.seen.back() + " " + NextTrack());
+    });
+    EXPECT_EQ(heard, (std::vector<std::string> { "start _motyw1", "book _motyw1", "home birds", "cross birds", "sky _night",
+                                                  "cross birds", "telescope _night" }));
 }
 
 } // namespace

@@ -1,17 +1,20 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "base/ascii_name.h"
+#include "base/exception.h"
 #include "flow/dialog_screen.h"
-#include "flow/level_flow.h"
+#include "flow/hub_screen.h"
+#include "flow/minigame_table.h"
+#include "games/minigames.h"
 #include "graphics/bitmap_cache.h"
-#include "resources/resource_path.h"
+#include "scene/active_area.h"
 #include "scene/scene_class.h"
+#include "shell/frame_loop.h"
 #include "shell/game_cursor.h"
 #include "shell/input.h"
 #include "shell/settings.h"
@@ -20,61 +23,46 @@
 #include "support/temp_dir.h"
 
 // A bot's game: the built demo data (linked into a fresh folder, so that nothing is written
-// beside it) on the headless platform. The bot plays through the window's script: every frame
-// it looks at the game, queues mouse moves and clicks, and moves the clock by whole ticks.
-// The level dialogs run for real; the bot clicks their "1" area.
+// beside it) on the headless platform, started the way a child starts it. The hub opens the
+// playroom ("a_games"), the bot clicks the game's poster, answers the information dialog and,
+// where the game asks one, the difficulty dialog, then plays. The level dialogs run for real:
+// the bot clicks their area numbered 1. Every frame the bot looks at the innermost screen,
+// queues mouse moves and clicks on the window, and moves the clock by whole ticks.
 class AutoplayTest : public EngineTest {
 protected:
+    static constexpr const char* Playroom = "a_games";
+
     void SetUp() override
     {
         EngineTest::SetUp();
         folder.Enter();
         std::filesystem::create_directory_symlink(std::filesystem::path(ZAN_GAME_DIR) / "data_demo", folder / "data_demo");
         RegisterGameSceneClasses();
+        SetMinigameTable(RegisteredMinigames());
         for (int& piece : settings.mapPieces) piece = 0;
         SetGameCursor("mouse", 0, 0);
     }
 
     void TearDown() override
     {
+        TestWindow().script = nullptr;
         ReleaseGameCursor();
         EXPECT_EQ(bitmapCache.Size(), 0u) << "a picture reference was not given back";
         bitmapCache.Clear();
         EngineTest::TearDown();
     }
 
-    // Where the dialog's area numbered 1 is: the middle of its corners.
-    static void DialogButton(const std::string& dialog, int& x, int& y)
+    // The middle of the first area of `scene` whose handler and parameter are these.
+    static bool AreaCentre(const ActiveScreen& scene, const char* proc, const std::string& param, int& x, int& y)
     {
-        std::ifstream file(ResolveResource(ResourceKind::ActiveScreen, dialog));
-        std::string line, proc, param;
-        std::vector<std::pair<int, int>> points;
-        while (std::getline(file, line)) {
-            if (line.starts_with(":ActiveArea")) proc.clear(), param.clear(), points.clear();
-            if (line.starts_with("strProc: ")) proc = line.substr(9);
-            if (line.starts_with("strParam: ")) param = line.substr(10);
-            int px = 0, py = 0;
-            if (std::sscanf(line.c_str(), "Point: %d,%d", &px, &py) == 2) points.emplace_back(px, py);
-            if (!line.starts_with(":End") || proc != "DialogScreenHandler" || param != "1" || points.empty()) continue;
-            x = y = 0;
-            for (auto [px2, py2] : points) x += px2, y += py2;
-            x /= static_cast<int>(points.size());
-            y /= static_cast<int>(points.size());
-            return;
+        for (int i = 0; i < scene.ObjectCount(); ++i) {
+            const auto* area = dynamic_cast<const ActiveArea*>(scene.Object(i));
+            if (!area || !SameNameIgnoringCase(area->ProcName(), proc) || area->Param() != param) continue;
+            x = area->CentreX();
+            y = area->CentreY();
+            return true;
         }
-        ADD_FAILURE() << "dialog " << dialog << " has no area 1";
-    }
-
-    // Runs the real dialogs, noting which one is up so that the bot can answer it.
-    void WatchDialogs(LevelFlow& flow)
-    {
-        flow.runDialog = [this](const char* scene) {
-            dialogs.push_back(scene);
-            dialogUp = scene;
-            const int chosen = RunDialog(scene);
-            dialogUp.clear();
-            return chosen;
-        };
+        return false;
     }
 
     // One frame of the bot: a click goes down in one frame and up in the next.
@@ -94,14 +82,50 @@ protected:
         return true;
     }
 
-    // Answers the dialog that is up with its "1"; true when one is.
-    bool AnswerDialog()
+    // Plays game `key` from the playroom at `difficulty` (ignored by games that ask none).
+    // `playFrame` is called every frame while the game's screen is the innermost one and
+    // answers how many ticks the clock moves on. The run ends when the game is over and the
+    // hub is back; a stuck bot ends in ExceptionQuit after `maxFrames`, reported as a failure.
+    template <typename Game>
+    void PlayFromHub(char key, int difficulty, const std::function<int(Game&)>& playFrame, int maxFrames = 60000)
     {
-        if (dialogUp.empty()) return false;
-        int x = 0, y = 0;
-        DialogButton(dialogUp, x, y);
-        Click(x, y);
-        return true;
+        bool gameSeen = false, headedForPlayroom = false;
+        Screen* lastScreen = nullptr;
+        TestWindow().maxFrames = maxFrames;
+        TestWindow().script = [&](int) {
+            int ahead = 1;
+            Screen* screen = InnermostScreen();
+            auto* dialog = dynamic_cast<DialogScreen*>(screen);
+            if (dialog && screen != lastScreen) dialogs.push_back(dialog->Scene().Name());
+            lastScreen = screen;
+            if (ReleaseButton()) {
+            } else if (screen && !screen->running) {
+                // A screen on its way out takes a last look at the input as its loop ends: a
+                // dialog already answered must not be clicked again, or the click would fall
+                // through to the screen below.
+            } else if (dialog) {
+                AnswerDialog(*dialog, difficulty);
+            } else if (auto* game = dynamic_cast<Game*>(screen)) {
+                gameSeen = true;
+                ahead = playFrame(*game);
+            } else if (auto* hub = dynamic_cast<HubScreen*>(screen)) {
+                if (gameSeen) hub->running = 0;
+                else OpenGameFromHub(*hub, key, headedForPlayroom);
+            }
+            Clock().AdvanceTicks(ahead);
+            ticks += ahead;
+        };
+        try {
+            FrameLoop(std::make_unique<HubScreen>(), true);
+        } catch (const Exception& error) {
+            TestWindow().script = nullptr;
+            FAIL() << error.Text() << "; dialogs: " << Dialogs();
+        } catch (const ExceptionQuit&) {
+            TestWindow().script = nullptr;
+            FAIL() << "the bot got stuck after " << ticks << " ticks; " << stuckNote << "; dialogs: " << Dialogs();
+        }
+        TestWindow().script = nullptr;
+        EXPECT_TRUE(gameSeen) << "the game never started";
     }
 
     std::string Dialogs() const
@@ -114,6 +138,41 @@ protected:
     SettingsHome home;
     TempDir folder;
     std::vector<std::string> dialogs;
-    std::string dialogUp;
     bool buttonDown = false;
+    long long ticks = 0;
+    // What a stuck bot was doing, for the failure message.
+    std::string stuckNote;
+
+private:
+    // The information and level dialogs are answered with 1, the difficulty dialog with the
+    // difficulty asked for.
+    void AnswerDialog(DialogScreen& dialog, int difficulty)
+    {
+        const std::string& name = dialog.Scene().Name();
+        const int answer = name == "difficulty" ? difficulty : 1;
+        int x = 0, y = 0;
+        if (!AreaCentre(dialog.Scene(), "DialogScreenHandler", std::to_string(answer), x, y)) {
+            ADD_FAILURE() << "dialog " << name << " has no area " << answer;
+            dialog.running = 0;
+            return;
+        }
+        Click(x, y);
+    }
+
+    // The hub goes to the playroom, where the bot clicks the game's poster.
+    void OpenGameFromHub(HubScreen& hub, char key, bool& headedForPlayroom)
+    {
+        if (!hub.Scene() || hub.Scene()->Name() != Playroom) {
+            if (!headedForPlayroom) hub.SetCommand(Playroom);
+            headedForPlayroom = true;
+            return;
+        }
+        int x = 0, y = 0;
+        if (!AreaCentre(*hub.Scene(), "AdvProc", std::string("!") + key, x, y)) {
+            ADD_FAILURE() << "the playroom has no poster for game " << key;
+            hub.running = 0;
+            return;
+        }
+        Click(x, y);
+    }
 };

@@ -6,7 +6,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/picture_files.h"
 #include "support/temp_dir.h"
 

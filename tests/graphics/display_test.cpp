@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/display.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "graphics/bitmap_cache.h"
 #include "graphics/font.h"
-#include "graphics/level_info.h"
+#include "games/kit/level_info.h"
 #include "graphics/pixel_art.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/picture_files.h"
 #include "support/temp_dir.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphics/display.h"
-#include "graphics/surface.h"
+#include "base/surface.h"
 
 // Small pictures written as rows of letters, one letter a pixel, so that a test reads like
 // the picture it checks.

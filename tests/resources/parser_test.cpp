@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "resources/parser.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 
 namespace {

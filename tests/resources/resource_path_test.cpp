@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "resources/resource_path.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 
 namespace {

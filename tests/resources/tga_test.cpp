@@ -7,7 +7,7 @@
 
 #include "graphics/display.h"
 #include "resources/tga.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 #include "tools/lib/tga_writer.h"
 
@@ -90,7 +90,7 @@ protected:
 std::string LoadError(const std::string& path, bool edgeListTaken = false)
 {
     try {
-        LoadTga(path, edgeListTaken);
+        LoadTga(path, display.Layout(), edgeListTaken);
     } catch (const Exception& e) {
         return e.Text();
     }
@@ -118,7 +118,7 @@ TEST_F(TgaTest, LoadsOpaquePicturesTopRowFirstInEachLayout)
     };
     for (const Case& c : { Case { "5-6-5", Layout565, 65535 }, Case { "5-5-5", Layout555, 32767 } }) {
         display.AnalyseMasks(c.layout);
-        std::optional<TgaPicture> picture = LoadTga(path);
+        std::optional<TgaPicture> picture = LoadTga(path, display.Layout());
         ASSERT_TRUE(picture) << c.name;
         ExpectPixels(picture->surface, image, c.name);
         EXPECT_EQ(picture->surface.At(0, 1), c.white) << c.name;
@@ -136,7 +136,7 @@ TEST_F(TgaTest, SkipsTheImageIdAndIgnoresWhatFollowsThePixels)
     const Bytes footer(26, 0xEE);
     bytes.insert(bytes.end(), footer.begin(), footer.end());
 
-    std::optional<TgaPicture> picture = LoadTga(Write("id.tga", bytes));
+    std::optional<TgaPicture> picture = LoadTga(Write("id.tga", bytes), display.Layout());
     ASSERT_TRUE(picture);
     ExpectPixels(picture->surface, image, "with an image ID and a footer");
 }
@@ -153,7 +153,7 @@ TEST_F(TgaTest, ThirtyTwoBitPicturesKeyTheirTransparentPixelsAndListTheSoftOnes)
     image.At(2, 1) = TgaPixel { 1, 2, 3, 0 };
     const std::string path = Write("alpha.tga", image, ThirtyTwoBits);
 
-    std::optional<TgaPicture> picture = LoadTga(path);
+    std::optional<TgaPicture> picture = LoadTga(path, display.Layout());
     ASSERT_TRUE(picture);
     const Surface& surface = picture->surface;
     const uint16_t expected[2][4] = {
@@ -186,7 +186,7 @@ TEST_F(TgaTest, ThreeHalfTransparentPixelsGiveThreeEdgesInReadingOrder)
     image.At(2, 0).alpha = 128;
     image.At(0, 1).alpha = 128;
     image.At(1, 2).alpha = 128;
-    std::optional<TgaPicture> picture = LoadTga(Write("three.tga", image, ThirtyTwoBits));
+    std::optional<TgaPicture> picture = LoadTga(Write("three.tga", image, ThirtyTwoBits), display.Layout());
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->edges.size(), 3u);
     const int order[3][2] = { { 2, 0 }, { 0, 1 }, { 1, 2 } };
@@ -201,7 +201,7 @@ TEST_F(TgaTest, PicturesWithOnlyClearAndOpaquePixelsHaveNoEdges)
 {
     TgaImage image(2, 2, TgaPixel { 1, 2, 3, 255 });
     image.At(1, 1).alpha = 0;
-    std::optional<TgaPicture> picture = LoadTga(Write("hard.tga", image, ThirtyTwoBits));
+    std::optional<TgaPicture> picture = LoadTga(Write("hard.tga", image, ThirtyTwoBits), display.Layout());
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->edges.empty());
     EXPECT_EQ(picture->surface.At(1, 1), PureGreen565);
@@ -228,7 +228,7 @@ TEST_F(TgaTest, TransparentPixelsTakeTheKeyColourOfTheMomentInTheDisplayLayout)
     for (const Case& c : cases) {
         display.AnalyseMasks(c.layout);
         TgaKeyColor = c.key;
-        std::optional<TgaPicture> picture = LoadTga(path);
+        std::optional<TgaPicture> picture = LoadTga(path, display.Layout());
         ASSERT_TRUE(picture) << c.name;
         EXPECT_EQ(picture->surface.At(0, 0), c.red) << c.name;
         EXPECT_EQ(picture->surface.At(1, 0), c.keyPixel) << c.name;
@@ -241,7 +241,7 @@ TEST_F(TgaTest, TheWriterPutsTheChosenKeyColourInTheTopLeftPixel)
     const TgaPixel magenta { 255, 0, 255, 0 };
     for (int bits : { 24, 32 }) {
         std::optional<TgaPicture> picture
-            = LoadTga(Write("keyed.tga", image, { bits, magenta }));
+            = LoadTga(Write("keyed.tga", image, { bits, magenta }), display.Layout());
         ASSERT_TRUE(picture) << bits;
         EXPECT_EQ(picture->surface.At(0, 0), Pack(magenta)) << bits;
         EXPECT_EQ(picture->surface.At(1, 0), Pack(Green)) << bits;
@@ -316,7 +316,7 @@ TEST_F(TgaTest, ABitmapWithAnEdgeListCannotTakeASecondOne)
     const std::string path32 = Write("alpha.tga", ThreeByTwo(), ThirtyTwoBits);
     EXPECT_EQ(LoadError(path32, true),
               Replace("Plik: %s\nNie mozna zaladowac nowego kanalu alpha, bo jest juz zajety!", path32));
-    EXPECT_TRUE(LoadTga(Write("opaque.tga", ThreeByTwo()), true)) << "a 24-bit picture brings no edge list";
+    EXPECT_TRUE(LoadTga(Write("opaque.tga", ThreeByTwo()), display.Layout(), true)) << "a 24-bit picture brings no edge list";
 }
 
 TEST_F(TgaTest, MaskMarksPixelsWhoseRedIsAbove128TopRowFirst)
@@ -427,7 +427,7 @@ TEST_F(ConvertedTgaTest, LoadsTwentyFourAndThirtyTwoBitFilesWithTheRightPixels)
 {
     const TgaImage image = ThreeByTwo();
     std::optional<TgaPicture> opaque
-        = LoadTga(Convert("opaque.ppm", Ppm(image), std::string("-type TrueColor -depth 8 ") + BottomUp));
+        = LoadTga(Convert("opaque.ppm", Ppm(image), std::string("-type TrueColor -depth 8 ") + BottomUp), display.Layout());
     ASSERT_TRUE(opaque);
     ExpectPixels(opaque->surface, image, "24 bits");
 
@@ -435,7 +435,7 @@ TEST_F(ConvertedTgaTest, LoadsTwentyFourAndThirtyTwoBitFilesWithTheRightPixels)
     alpha.At(1, 0).alpha = 0;
     alpha.At(2, 1).alpha = 128;
     std::optional<TgaPicture> keyed
-        = LoadTga(Convert("alpha.pam", Pam(alpha), std::string("-type TrueColorAlpha -depth 8 ") + BottomUp));
+        = LoadTga(Convert("alpha.pam", Pam(alpha), std::string("-type TrueColorAlpha -depth 8 ") + BottomUp), display.Layout());
     ASSERT_TRUE(keyed);
     EXPECT_EQ(keyed->surface.At(0, 0), Pack(Red));
     EXPECT_EQ(keyed->surface.At(1, 0), PureGreen565);

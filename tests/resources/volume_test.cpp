@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "resources/volume.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 #include "tools/lib/volume_writer.h"
 
@@ -202,6 +202,36 @@ TEST_F(VolumeTest, RefusesEntriesThatDoNotInflateToTheirSize)
                   "Damaged entry 'A.wav' in volume file 'data_demo/damaged.vol'.")
             << c.name;
     }
+}
+
+TEST_F(VolumeTest, RefusesSizesNoEntryNeedsBeforeSettingMemoryAside)
+{
+    // Bytes that do not compress, so that the directory's check of the packing ratio lets
+    // even a size of gigabytes through to the read.
+    std::string noise(4'300'000, '\0');
+    uint32_t state = 12345;
+    for (char& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
+    }
+    VolumeWriter writer;
+    writer.Add("track.mp3", noise);
+    const std::vector<uint8_t> good = writer.Build();
+    const size_t entry = EntryAt(good, 1, 0);
+
+    // Under the tests' allocator limit, setting aside the gigabytes first would stop the run.
+    for (uint32_t size : { 0xFFFFFFF0u, Volume::MaxEntrySize + 1 }) {
+        std::vector<uint8_t> bytes = good;
+        PutLittleEndian32(bytes, entry + EntryFieldSize, size);
+        Save("data_demo/damaged.vol", bytes);
+        volume.Open("damaged");
+        EXPECT_EQ(ErrorOf([&] { volume.Read("track.mp3"); }),
+                  "Damaged entry 'track.mp3' in volume file 'data_demo/damaged.vol'.")
+            << size;
+    }
+    Save("data_demo/good.vol", good);
+    volume.Open("good");
+    EXPECT_EQ(volume.Read("track.mp3").size, noise.size());
 }
 
 TEST(VolumeWriter, RefusesNamesTheDirectoryCannotHold)

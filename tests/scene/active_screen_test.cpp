@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound.h"
+#include "audio/wav_bytes.h"
 #include "graphics/bitmap.h"
 #include "graphics/display.h"
 #include "scene/active_area.h"
 #include "scene/active_screen.h"
 #include "scene/bmp_sprite.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/input.h"
+#include "tools/lib/volume_writer.h"
 #include "tests/scene/scene_fixture.h"
 
 #include "can_test_support.h"
@@ -302,6 +305,124 @@ TEST_F(ActiveScreenTest, LaterObjectsAreDrawnOverEarlierOnes)
     EXPECT_EQ(frame.At(11, 11), display.PackColor(255, 0, 0));
     EXPECT_EQ(frame.At(13, 13), display.PackColor(0, 0, 255)) << "the later sprite on top";
     EXPECT_EQ(frame.At(20, 20), 0) << "outside everything";
+}
+
+// Scene sounds and canners, with a sound device to hear them on.
+class ActiveScreenPlayTest : public ActiveScreenTest {
+protected:
+    static constexpr size_t SoundFrames = 1000;
+
+    void SetUp() override
+    {
+        ActiveScreenTest::SetUp();
+        platform.hasAudio = true;
+        VolumeWriter writer;
+        for (const char* name : { "bell.wav", "door1.wav" }) {
+            writer.Add(name, wav::Wav(wav::Format {}, wav::Pcm16(std::vector<int16_t>(2 * SoundFrames, 1000))));
+        }
+        writer.Save((folder / "data_demo" / "sounds.vol").string());
+        ASSERT_TRUE(StartSound());
+        // Two frames at 30 a second: one frame a tick.
+        can_art::WriteCan(folder, "wave", EncodeCanRaw(CanHeader { 2, 2, 0, 0, 2, 30 },
+                                                         { can_art::Filled(4, can_art::Red), can_art::Filled(4, can_art::Green) }));
+    }
+    void TearDown() override
+    {
+        StopSound();
+        ActiveScreenTest::TearDown();
+    }
+
+    void Pull(size_t frames) { platform.audio->Pull(frames); }
+};
+
+TEST_F(ActiveScreenPlayTest, SoundsPlayByNameAndForceRestartsOne)
+{
+    struct Case {
+        const char* name;
+        bool force;
+        bool playingAtTheEnd;
+    };
+    // Half the sound has played when it is asked for again; then the other half is pulled.
+    // Only a restart leaves it playing.
+    const Case cases[] = { { "without force it plays on", false, false }, { "with force it starts again", true, true } };
+    WriteScene("scene", "sound: bell\nsound: door1\n");
+    for (const Case& c : cases) {
+        ActiveScreen screen;
+        screen.Load("scene");
+        EXPECT_FALSE(screen.IsSoundPlaying()) << c.name;
+        screen.PlaySound("BELL", false);
+        EXPECT_TRUE(screen.IsSoundPlaying()) << c.name;
+        Pull(SoundFrames / 2);
+        screen.PlaySound("bell", c.force);
+        Pull(SoundFrames / 2 + 10);
+        EXPECT_EQ(screen.IsSoundPlaying(), c.playingAtTheEnd) << c.name;
+        screen.StopSounds();
+        EXPECT_FALSE(screen.IsSoundPlaying()) << c.name;
+    }
+}
+
+TEST_F(ActiveScreenPlayTest, UnknownSoundsAndStoppingSilenceEverySound)
+{
+    WriteScene("scene", "sound: bell\nsound: door1\n");
+    ActiveScreen screen;
+    screen.Load("scene");
+    screen.PlaySound("whistle", true);
+    EXPECT_FALSE(screen.IsSoundPlaying()) << "a sound the scene does not have";
+    screen.PlaySound("door1", false);
+    EXPECT_TRUE(screen.IsSoundPlaying()) << "the second sound counts too";
+    screen.PlaySound("bell", false);
+    screen.StopSounds();
+    EXPECT_FALSE(screen.IsSoundPlaying());
+    Pull(100);
+    EXPECT_FALSE(screen.IsSoundPlaying());
+}
+
+TEST_F(ActiveScreenPlayTest, OnlyAStartedOneShotCannerCountsAsPlaying)
+{
+    struct Case {
+        const char* name;
+        std::string scene;
+        const char* start;
+        bool playing;
+    };
+    // The hub waits for a playing canner before each command: a looping one must never count.
+    const Case cases[] = {
+        { "a looping canner runs from the start", "bmpBackground: room\ncannerLoop: wave\n", nullptr, false },
+        { "a looping canner started again", "bmpBackground: room\ncannerLoop: wave\n", "wave", false },
+        { "a one-shot canner waits to be started", "bmpBackground: room\ncanner: wave\n", nullptr, false },
+        { "a one-shot canner started by name", "bmpBackground: room\ncanner: wave\n", "WAVE", true },
+        { "another name starts nothing", "bmpBackground: room\ncanner: wave\n", "clock", false },
+    };
+    for (const Case& c : cases) {
+        WriteScene("scene", c.scene);
+        ActiveScreen screen;
+        screen.Load("scene");
+        if (c.start) screen.PlayCanner(c.start);
+        EXPECT_EQ(screen.IsCannerPlaying(), c.playing) << c.name;
+        for (int tick = 0; tick < 3; ++tick) screen.Update();
+        EXPECT_FALSE(screen.IsCannerPlaying()) << c.name << ": over after its two frames";
+    }
+}
+
+TEST_F(ActiveScreenPlayTest, ObjectsAreUpdatedBeforeTheCanners)
+{
+    static ActiveScreen* running = nullptr;
+    static std::vector<int> framesSeen;
+    framesSeen.clear();
+    WriteScene("scene", "bmpBackground: room\ncanner: wave\n"
+                        ":ActiveArea\nstrName: watcher\nstrProc: WatchProc\nbForceUpdate: 1\n:End\n");
+    ActiveScreen screen;
+    running = &screen;
+    screen.RegisterProc("WatchProc", [](SceneObject*, int event, const char*) {
+        if (event == 0) framesSeen.push_back(running->CannerAt(0).CurrentFrame());
+        return true;
+    });
+    screen.Load("scene");
+    screen.PlayCanner("wave");
+    for (int tick = 0; tick < 3; ++tick) screen.Update();
+    // Each tick's handler sees the frame the canner showed before that tick.
+    EXPECT_EQ(framesSeen, (std::vector<int> { 0, 1, 2 }));
+    running = nullptr;
 }
 
 } // namespace

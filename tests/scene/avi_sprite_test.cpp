@@ -10,7 +10,7 @@
 #include "scene/active_screen.h"
 #include "scene/avi_sprite.h"
 #include "scene/scene_class.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/input.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"

@@ -4,7 +4,7 @@
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
 #include "scene/block_reveal.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/engine_fixture.h"
 #include "support/picture_files.h"
 #include "support/temp_dir.h"

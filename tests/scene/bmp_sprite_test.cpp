@@ -7,7 +7,7 @@
 #include "graphics/display.h"
 #include "resources/parser.h"
 #include "scene/bmp_sprite.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/input.h"
 #include "tests/scene/scene_fixture.h"
 

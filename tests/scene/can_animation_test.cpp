@@ -4,7 +4,7 @@
 
 #include "scene/can_animation.h"
 #include "scene/can_test_support.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/surface.h"
+#include "base/surface.h"
 #include "support/temp_dir.h"
 #include "tools/lib/can_writer.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/settings.h"
 #include "support/temp_dir.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "graphics/display.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/fps_counter.h"
 #include "shell/frame_loop.h"
 #include "shell/game_timer.h"
@@ -55,14 +55,14 @@ TEST_F(FrameLoopTest, ScreenEndingInTheFirstOfThreeTicksDropsTheRestAndDrawsNoth
     EXPECT_EQ(counts.destroyed, 1);
 }
 
-TEST_F(FrameLoopTest, FramesWithoutTicksDrawOnlyWhenDrawingEveryFrame)
+TEST_F(FrameLoopTest, FramesAreDrawnOnlyWhenATickRanWhateverTheScreenAsks)
 {
     struct Case {
         bool drawEveryFrame;
         int expectedDraws;
     };
     // Frames: no tick, one tick, no tick, two ticks; the fifth frame quits... via the end tick.
-    for (Case c : { Case { false, 2 }, Case { true, 4 } }) {
+    for (Case c : { Case { false, 2 }, Case { true, 2 } }) {
         Counts counts;
         auto screen = std::make_unique<ScriptedScreen>(counts);
         screen->onTick = [&counts](ScriptedScreen& self) {
@@ -264,6 +264,48 @@ TEST_F(FrameLoopTest, MouseMovesReachTheMouseStateBetweenFrames)
     };
     FrameLoop(std::move(screen), false);
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>> { { 100, 50 }, { 200, 100 } }));
+}
+
+TEST_F(FrameLoopTest, FramesWithoutATickAreNotDrawnButWaitForTheNextTick)
+{
+    struct Case {
+        bool drawEveryFrame;
+        std::vector<int> expectedWaitsMs;
+    };
+    // Frame 1 is at the loop's start, a whole tick before the first one is due; frame 2 is
+    // 10 ms later; frame 3 runs a tick and draws; frame 4 closes the window. A wait is rounded
+    // up to whole milliseconds, so the loop wakes just after the tick and not just before.
+    const Case cases[] = { { false, { 34, 24 } } };
+    for (const Case& c : cases) {
+        Counts counts;
+        auto screen = std::make_unique<ScriptedScreen>(counts);
+        TestWindow().waitsMs.clear();
+        TestWindow().frames = 0;
+        TestWindow().script = [this](int frame) {
+            if (frame == 2) Clock().Advance(0.010);
+            if (frame == 3) Clock().AdvanceTicks(1);
+            if (frame == 4) TestWindow().QueueQuit();
+        };
+        EXPECT_THROW(FrameLoop(std::move(screen), c.drawEveryFrame), ExceptionQuit);
+        EXPECT_EQ(TestWindow().waitsMs, c.expectedWaitsMs) << "drawEveryFrame " << c.drawEveryFrame;
+        EXPECT_EQ(counts.ticks, 1);
+        EXPECT_EQ(counts.draws, 1) << "only the frame with a tick is drawn";
+    }
+}
+
+TEST_F(FrameLoopTest, WithoutAFrameSurfaceTheScreenIsNeitherBegunNorFinished)
+{
+    display.Release();
+    Counts counts;
+    try {
+        FrameLoop(std::make_unique<ScriptedScreen>(counts), true);
+        ADD_FAILURE() << "the run should have failed";
+    } catch (const Exception& error) {
+        EXPECT_STREQ(error.Text(), "Cannot create frame surface!");
+    }
+    EXPECT_EQ(counts.begins, 0);
+    EXPECT_EQ(counts.finishes, 0);
+    EXPECT_EQ(counts.destroyed, 1);
 }
 
 } // namespace

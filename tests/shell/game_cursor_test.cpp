@@ -3,7 +3,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "shell/frame_loop.h"
 #include "shell/game_cursor.h"
 #include "shell/input.h"

@@ -5,7 +5,7 @@
 
 #include "graphics/display.h"
 #include "resources/tga.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 #include "tools/lib/picture_key.h"
 #include "tools/lib/tga_writer.h"
@@ -107,7 +107,7 @@ TEST(PictureKey, TheGameKeysExactlyTheClearPixels)
         TempDir folder;
         const std::string path = (folder / "picture.tga").string();
         WriteTga(path, image, options);
-        std::optional<TgaPicture> picture = LoadTga(path);
+        std::optional<TgaPicture> picture = LoadTga(path, display.Layout());
         ASSERT_TRUE(picture);
         const uint16_t key = picture->surface.At(0, 0);
         const bool clear[2][4] = { { true, false, true, true }, { true, true, false, false } };

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tools/lib/picture_key.h"
 
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <zlib.h>
 
 #include "resources/volume.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "shell/exception.h"
+#include "base/exception.h"
 
 namespace {
 

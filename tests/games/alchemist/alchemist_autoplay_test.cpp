@@ -9,8 +9,6 @@
 
 #include "games/alchemist/alchemist_screen.h"
 #include "games/autoplay.h"
-#include "shell/exception.h"
-#include "shell/frame_loop.h"
 #include "shell/game_timer.h"
 
 using namespace alchemist;
@@ -84,32 +82,21 @@ int AimingMouseMove(const BallGame& game, const Landing& landing, const Target& 
     return static_cast<int>(std::lround((wanted - landing.vx) * 4));
 }
 
-class AlchemistAutoplayTest : public AutoplayTest {};
+class AlchemistAutoplayTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
 
 // The bot keeps the bar under the ball's landing point and, as the ball arrives, sweeps the
 // bar across that point at the speed that bends the bounce towards the lowest brick. When no
 // brick has broken for a while it aims at others in turn.
-TEST_F(AlchemistAutoplayTest, TheBotWinsEveryLevel)
+TEST_P(AlchemistAutoplayTest, TheBotWinsEveryLevel)
 {
-    constexpr int Difficulty = 3;
+    const int difficulty = GetParam();
     constexpr int StuckFrames = 150;
     constexpr int MaxTicksAhead = GameTimer::MaxTicksPerFrame;
-    auto owned = std::make_unique<AlchemistScreen>(Difficulty);
-    AlchemistScreen& screen = *owned;
-    WatchDialogs(screen.Flow());
 
     int lastBricks = -1, quietFrames = 0, choice = 0, levelsSeen = 0, lastLevel = 0;
     int sweepMove = 0;
-    long long ticks = 0;
     std::string levelTicks;
-    TestWindow().maxFrames = 60000;
-    TestWindow().script = [&](int) {
-        int ahead = 1;
-        if (ReleaseButton() || AnswerDialog()) {
-            Clock().AdvanceTicks(1);
-            ++ticks;
-            return;
-        }
+    PlayFromHub<AlchemistScreen>('0', difficulty, [&](AlchemistScreen& screen) {
         const BallGame& game = screen.Game();
         if (screen.Level() != lastLevel) {
             lastLevel = screen.Level(), ++levelsSeen, quietFrames = 0;
@@ -120,38 +107,36 @@ TEST_F(AlchemistAutoplayTest, TheBotWinsEveryLevel)
         quietFrames = count == lastBricks ? quietFrames + 1 : 0;
         if (quietFrames > StuckFrames) ++choice, quietFrames = 0;
         lastBricks = count;
+        stuckNote = "level " + std::to_string(lastLevel) + " with " + std::to_string(count) + " bricks";
         if (game.lost || !game.launched) {
             Click(mouseState.x, mouseState.y);
-        } else if (const Landing landing = PredictLanding(game); landing.ticks > 0) {
-            int mouse = MouseFor(game, landing.x);
-            if (landing.ticks == 2 && count > 0) sweepMove = AimingMouseMove(game, landing, bricks[choice % count]);
-            // One tick before the landing the bar stands on one side of the point, at the
-            // landing on the other.
-            if (landing.ticks == 2) mouse -= sweepMove / 2;
-            if (landing.ticks == 1) mouse += sweepMove - sweepMove / 2;
-            mouse = std::clamp(mouse, 0, MouseRight);
-            if (mouse != mouseState.x) TestWindow().QueueMouseMove(mouse, mouseState.y);
-            else ahead = std::clamp(landing.ticks - 3, 1, MaxTicksAhead);
+            return 1;
         }
-        Clock().AdvanceTicks(ahead);
-        ticks += ahead;
-    };
-    try {
-        FrameLoop(std::move(owned), false);
-    } catch (const Exception& error) {
-        TestWindow().script = nullptr;
-        FAIL() << error.Text();
-    } catch (const ExceptionQuit&) {
-        TestWindow().script = nullptr;
-        FAIL() << "stuck on level " << lastLevel << " with " << lastBricks << " bricks after " << ticks
-               << " ticks (levels began at" << levelTicks << "); dialogs: " << Dialogs();
-    }
-    TestWindow().script = nullptr;
+        const Landing landing = PredictLanding(game);
+        if (landing.ticks <= 0) return 1;
+        int mouse = MouseFor(game, landing.x);
+        if (landing.ticks == 2 && count > 0) sweepMove = AimingMouseMove(game, landing, bricks[choice % count]);
+        // One tick before the landing the bar stands on one side of the point, at the
+        // landing on the other.
+        if (landing.ticks == 2) mouse -= sweepMove / 2;
+        if (landing.ticks == 1) mouse += sweepMove - sweepMove / 2;
+        mouse = std::clamp(mouse, 0, MouseRight);
+        if (mouse != mouseState.x) {
+            TestWindow().QueueMouseMove(mouse, mouseState.y);
+            return 1;
+        }
+        return std::clamp(landing.ticks - 3, 1, MaxTicksAhead);
+    });
     EXPECT_EQ(levelsSeen, 6) << "levels began at" << levelTicks;
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.front(), "alchemist-gameinfo");
+    EXPECT_EQ(dialogs[1], "difficulty");
     EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
     EXPECT_EQ(Dialogs().find("common-gameover"), std::string::npos) << "the bot lost a level: " << Dialogs();
     EXPECT_EQ(settings.mapPieces[AlchemistScreen::MapPiece], 1);
     RecordProperty("levelTicks", levelTicks);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDifficulty, AlchemistAutoplayTest, ::testing::Values(1, 2, 3));
 
 } // namespace

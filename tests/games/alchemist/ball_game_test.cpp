@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/alchemist/alchemist_screen.h"
 #include "games/alchemist/ball_game.h"
 
 using namespace alchemist;
@@ -184,4 +185,29 @@ TEST(BallGameTest, BallFallingPastTheBarIsLostOnTheFloor)
     for (int tick = 0; tick < 30 && !game.lost; ++tick) game.Tick({ 0, false, false }, events);
     EXPECT_TRUE(game.lost);
     EXPECT_EQ(events.log, "floor ");
+}
+
+// The bar picture is centred on the zone that catches the ball, so a ball falling on the middle
+// of the drawn bar bounces; near a wall the picture stops at the wall instead of crossing it.
+TEST(AlchemistBarPictureTest, CentredOnTheCatchingZoneAndInsideTheWalls)
+{
+    constexpr int OffsetX = CellWidth - 16; // a playfield x is drawn this far left
+    constexpr int InnerLeft = 16, InnerRight = CellWidth * (Columns - 1) - OffsetX;
+    struct Case {
+        const char* name;
+        int barX, width, left;
+    };
+    const Case cases[] = {
+        { "in the middle the picture's centre is the bar's", 320, 124, 320 - OffsetX - 62 },
+        { "an odd width leaves the extra pixel on the right", 320, 85, 320 - OffsetX - 42 },
+        { "at the left wall it stops at the wall", 40, 124, InnerLeft },
+        { "at the right wall it stops at the wall", 640, 124, InnerRight - 124 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int left = AlchemistScreen::BarPictureLeft(c.barX, c.width);
+        EXPECT_EQ(left, c.left);
+        EXPECT_GE(left, InnerLeft);
+        EXPECT_LE(left + c.width, InnerRight);
+    }
 }

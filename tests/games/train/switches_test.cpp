@@ -5,7 +5,7 @@
 
 #include "games/train/switches.h"
 #include "resources/parser.h"
-#include "shell/exception.h"
+#include "base/exception.h"
 #include "support/temp_dir.h"
 
 using namespace train;

@@ -9,8 +9,6 @@
 #include "games/autoplay.h"
 #include "games/train/train_screen.h"
 #include "scene/active_area.h"
-#include "shell/exception.h"
-#include "shell/frame_loop.h"
 
 using namespace train;
 
@@ -99,39 +97,24 @@ class TrainAutoplayTest : public AutoplayTest {};
 TEST_F(TrainAutoplayTest, TheBotWinsEveryLevel)
 {
     constexpr int TicksPerFrame = 2;
-    auto owned = std::make_unique<TrainScreen>();
-    TrainScreen& screen = *owned;
-    WatchDialogs(screen.Flow());
-
     int levelsSeen = 0, lastLevel = 0;
-    long long ticks = 0;
-    TestWindow().maxFrames = 100000;
-    TestWindow().script = [&](int) {
-        Clock().AdvanceTicks(TicksPerFrame);
-        ticks += TicksPerFrame;
-        if (ReleaseButton() || AnswerDialog()) return;
+    PlayFromHub<TrainScreen>('F', 0, [&](TrainScreen& screen) {
         const TrainGame& game = screen.Game();
         if (screen.Level() != lastLevel) lastLevel = screen.Level(), ++levelsSeen;
+        stuckNote = "level " + std::to_string(lastLevel);
         const std::map<int, int> distance = DistancesToCargo(game);
         const int track = CurrentTrack(game, distance);
         for (const TrainSwitch& trainSwitch : game.level.switches) {
             const SwitchMode& mode = trainSwitch.modes[trainSwitch.currentMode];
             if (mode.picture.empty() || BestMode(trainSwitch, track, distance) == trainSwitch.currentMode) continue;
             Click(trainSwitch.x + mode.width / 2, trainSwitch.y + mode.height / 2);
-            return;
+            break;
         }
-    };
-    try {
-        FrameLoop(std::move(owned), true);
-    } catch (const Exception& error) {
-        TestWindow().script = nullptr;
-        FAIL() << error.Text();
-    } catch (const ExceptionQuit&) {
-        TestWindow().script = nullptr;
-        FAIL() << "stuck on level " << lastLevel << " after " << ticks << " ticks; dialogs: " << Dialogs();
-    }
-    TestWindow().script = nullptr;
+        return TicksPerFrame;
+    }, 100000);
     EXPECT_EQ(levelsSeen, 5);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.front(), "train-gameinfo");
     EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
     EXPECT_EQ(settings.mapPieces[TrainScreen::MapPiece], 1);
 }

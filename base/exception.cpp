@@ -1,0 +1,12 @@
+#include "base/exception.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+Exception::Exception(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+}

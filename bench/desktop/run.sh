@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The game on a desktop beside its floor: both run in one virtual display, the same window
+# size, at the same time; the game is walked through its screens and, in each, the CPU time
+# and resident memory of both programs are sampled over the same seconds. Prints each figure
+# as a ratio game / floor.
+#
+#   bench/desktop/run.sh BUILD_DIR GAME_DIR
+#     BUILD_DIR holds bench/floor and tools/scenearea; GAME_DIR holds main and data_demo.
+set -u
+build="$(cd "${1:?usage: run.sh BUILD_DIR GAME_DIR}" && pwd)"
+game_dir="$(cd "${2:?usage: run.sh BUILD_DIR GAME_DIR}" && pwd)"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../../tests/e2e/lib/xvfb.sh"
+SAMPLE_SECONDS="${SAMPLE_SECONDS:-3}"
+ticks_per_second=$(getconf CLK_TCK)
+
+begin_display_session desktop-bench || { echo "bench: no virtual display" >&2; exit 1; }
+mkdir -p "$WORK/game" "$WORK/config"
+ln -s "$game_dir/main" "$WORK/game/main"
+ln -s "$game_dir/data_demo" "$WORK/game/data_demo"
+echo '(fullscreen 0)' > "$WORK/game/config.cfg"
+export XDG_CONFIG_HOME="$WORK/config"
+cd "$WORK/game"
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0; }
+
+# Samples both programs over the same seconds; prints "game_cpu floor_cpu game_rss floor_rss".
+sample() {
+  local g0 f0 g1 f1
+  g0=$(cpu_ticks "$PROGRAM_PID"); f0=$(cpu_ticks "$FLOOR_PID")
+  sleep "$SAMPLE_SECONDS"
+  g1=$(cpu_ticks "$PROGRAM_PID"); f1=$(cpu_ticks "$FLOOR_PID")
+  echo "$(( g1 - g0 )) $(( f1 - f0 )) $(rss_kb "$PROGRAM_PID") $(rss_kb "$FLOOR_PID")"
+}
+
+report() {
+  local phase="$1" game_cpu floor_cpu game_rss floor_rss
+  read -r game_cpu floor_cpu game_rss floor_rss
+  python3 - "$phase" "$game_cpu" "$floor_cpu" "$game_rss" "$floor_rss" "$ticks_per_second" "$SAMPLE_SECONDS" <<'PY'
+import sys
+phase, gc, fc, gr, fr, hz, seconds = sys.argv[1], *map(float, sys.argv[2:])
+def share(t): return 100.0 * t / hz / seconds
+ratio = f"{gc / fc:.2f}" if fc > 0 else "n/a"
+print(f"{phase:<22} CPU game / floor = {ratio:>5}  ({share(gc):5.1f} % vs {share(fc):5.1f} % of a core)   "
+      f"memory game - floor = {(gr - fr) / 1024:+6.1f} MB  ({gr / 1024:.1f} vs {fr / 1024:.1f} MB)")
+PY
+}
+
+click_at() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.3; xdotool click 1; }
+click_area() {
+  local centre
+  centre=$("$build/tools/scenearea" "data_demo/ascreen/$1.as" "$2") || { echo "bench: no area $2 in $1" >&2; exit 1; }
+  click_at $centre
+}
+
+"$build/bench/floor" &
+FLOOR_PID=$!
+floor_window=$(wait_for_window "Floor") || { echo "bench: the floor's window did not appear" >&2; exit 1; }
+started=$(date +%s%N)
+./main 2>"$WORK/stderr.txt" &
+PROGRAM_PID=$!
+window=$(wait_for_window "Zandoriel") || { echo "bench: no game window: $(cat "$WORK/stderr.txt")" >&2; exit 1; }
+shown=$(date +%s%N)
+xdotool windowfocus "$window" 2>/dev/null
+
+echo
+echo "desktop (one virtual display, ${SAMPLE_SECONDS} s a sample; CPU as game / floor, below 1 = lighter):"
+echo "start-up to a window:  $(( (shown - started) / 1000000 )) ms"
+sleep 0.5
+sample | report "a logo shows"
+click_at 320 240; sleep 1; click_at 320 240; sleep 3
+sample | report "idle in the hub"
+click_area a_start a_home; sleep 3
+click_area a_home a_book; sleep 3
+click_area a_book a_alchemist2; sleep 0.5
+sample | report "a film plays"
+click_at 320 240; sleep 3
+xdotool windowfocus "$floor_window" 2>/dev/null; sleep 1
+sample | report "in the background"
+kill "$FLOOR_PID" 2>/dev/null; wait "$FLOOR_PID" 2>/dev/null

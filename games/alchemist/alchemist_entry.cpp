@@ -1,0 +1,44 @@
+#include "games/alchemist/alchemist_entry.h"
+
+#include "games/alchemist/alchemist_screen.h"
+#include "games/alchemist/brick_map.h"
+
+namespace {
+
+using Kind = ResourceKind;
+
+const MinigameResource resources[] = {
+    { Kind::Picture, "Alchemist\\bkg" },
+    { Kind::Picture, "Alchemist\\ball" },
+    { Kind::Picture, "Alchemist\\bar1-h%d", alchemist::StartSpareBalls + 1 },
+    { Kind::Picture, "Alchemist\\bar2-h%d", alchemist::StartSpareBalls + 1 },
+    { Kind::Picture, "Alchemist\\bar3-h%d", alchemist::StartSpareBalls + 1 },
+    { Kind::Picture, "Alchemist\\%02d-%02d", alchemist::BrickColours, 0, alchemist::BreakFrames },
+    { Kind::Animation, "boom" },
+    { Kind::SoundEntry, "Arkanoid\\hit" },
+    { Kind::SoundEntry, "Arkanoid\\break" },
+    { Kind::MusicEntry, "arkanoid" },
+    { Kind::TextScript, "bitmaps\\alchemist\\map01" },
+};
+
+// Every map from the first on, through the game's own reader.
+void CheckLevels()
+{
+    for (int level = 1; alchemist::BrickMapExists(level); ++level) alchemist::LoadBrickMap(level);
+}
+
+} // namespace
+
+const MinigameEntry alchemistEntry {
+    .key = '0',
+    .name = "alchemist",
+    .infoDialog = "alchemist-gameinfo",
+    .asksDifficulty = true,
+    .drawEveryFrame = false,
+    .music = "birds",
+    .create = CreateAlchemistScreen,
+    .mapPiece = AlchemistScreen::MapPiece,
+    .resources = resources,
+    .handlers = {},
+    .checkLevels = CheckLevels,
+};

@@ -1,0 +1,65 @@
+#include "games/domino/domino_entry.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "base/exception.h"
+#include "games/domino/domino_map.h"
+#include "games/domino/domino_screen.h"
+
+namespace {
+
+using Kind = ResourceKind;
+
+// The pieces the demo's levels lay: the bends 0 to 3, the straights 4 and 5, the flower bed 6.
+constexpr int DemoPieceTypes = 7;
+
+const MinigameResource resources[] = {
+    { Kind::Picture, "Domino\\piece%02d", DemoPieceTypes },
+    { Kind::Picture, "domino\\shadow" },
+    { Kind::Picture, "domino\\RoadEnd" },
+    { Kind::SoundEntry, "click1" },
+    { Kind::SoundEntry, "click2" },
+    { Kind::SoundEntry, "complete" },
+    { Kind::MusicEntry, "engineer" },
+    { Kind::TextScript, "bitmaps\\domino\\map01" },
+};
+
+void NeedPicture(const std::string& name, int level)
+{
+    if (!std::filesystem::is_regular_file(ResolveResource(ResourceKind::Picture, name))) {
+        throw Exception("level %d asks for the picture '%s', which is missing", level, name.c_str());
+    }
+}
+
+// Every level through the game's own reader, with the background and the piece pictures it
+// asks for.
+void CheckLevels()
+{
+    for (int level = 1; domino::DominoLevelExists(level); ++level) {
+        const domino::DominoLevel data = domino::LoadDominoLevel(level);
+        NeedPicture("Domino\\" + data.background, level);
+        for (const domino::Piece& piece : data.pieces) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Domino\\piece%02d", piece.type);
+            NeedPicture(name, level);
+        }
+    }
+}
+
+} // namespace
+
+const MinigameEntry dominoEntry {
+    .key = '4',
+    .name = "domino",
+    .infoDialog = "domino-gameinfo",
+    .asksDifficulty = false,
+    .drawEveryFrame = true,
+    .music = "birds",
+    .create = CreateDominoScreen,
+    .mapPiece = DominoScreen::MapPiece,
+    .resources = resources,
+    .handlers = {},
+    .checkLevels = CheckLevels,
+};

@@ -1,0 +1,30 @@
+#include "games/kit/level_flow.h"
+
+#include "flow/dialog_screen.h"
+
+namespace {
+
+// The area number that means "yes" in the level dialogs.
+constexpr int GoOn = 1;
+
+} // namespace
+
+int LevelFlow::Ask(const char* sceneName)
+{
+    return runDialog ? runDialog(sceneName) : RunDialog(sceneName);
+}
+
+LevelFlow::Next LevelFlow::Won(int levelOrdinal, bool furtherLevel)
+{
+    if (!furtherLevel) {
+        Ask("common-winner");
+        return Next::EndGame;
+    }
+    if (rules.mapPiece != NoMapPiece && levelOrdinal == rules.awardLevel) AwardMapPiece(rules.mapPiece);
+    return Ask("common-nextlevel") == GoOn ? Next::NextLevel : Next::SameLevel;
+}
+
+LevelFlow::Next LevelFlow::Lost()
+{
+    return Ask("common-gameover") == GoOn ? Next::SameLevel : Next::EndGame;
+}

@@ -1,0 +1,92 @@
+#include "games/twins/twins_level.h"
+
+#include "base/exception.h"
+#include "games/kit/level_files.h"
+#include "resources/parser.h"
+
+namespace twins {
+
+namespace {
+
+// A name of an entry; one the file leaves out keeps `name` as it was.
+void ReadName(Parser& parser, std::string& name)
+{
+    const std::string value = parser.NextString();
+    if (!parser.TokenIsParenthesis()) name = value;
+}
+
+// A number of an entry; one the file leaves out (the entry closes first) reads as 0.
+int ReadInt(Parser& parser)
+{
+    const int value = parser.NextInt();
+    return parser.TokenIsParenthesis() ? 0 : value;
+}
+
+void Check(bool good, const char* what, const std::string& path)
+{
+    if (!good) throw Exception("Bad card script - %s: %s", what, path.c_str());
+}
+
+} // namespace
+
+TwinsLevel ReadTwinsLevel(Parser& parser, const std::string& path, const TwinsLevel& previous)
+{
+    TwinsLevel level = previous;
+    level.cardWidth = level.cardHeight = level.cardXSpace = level.cardYSpace = -1;
+    int faces = 0;
+    while (parser.OpenBranch()) {
+        if (parser.TokenIs("cards")) {
+            ReadName(parser, level.cards);
+        } else if (parser.TokenIs("lid")) {
+            ReadName(parser, level.lid);
+        } else if (parser.TokenIs("pos")) {
+            Check(faces < MaxFaces, "more than 64 face positions", path);
+            FacePosition& face = level.faces[faces++];
+            face.x = ReadInt(parser);
+            if (!parser.TokenIsParenthesis()) face.y = ReadInt(parser);
+            else face.y = 0;
+        } else if (parser.TokenIs("card_width")) {
+            level.cardWidth = ReadInt(parser);
+        } else if (parser.TokenIs("card_height")) {
+            level.cardHeight = ReadInt(parser);
+        } else if (parser.TokenIs("card_xspace")) {
+            level.cardXSpace = ReadInt(parser);
+        } else if (parser.TokenIs("card_yspace")) {
+            level.cardYSpace = ReadInt(parser);
+        } else if (parser.TokenIs("map_startx")) {
+            level.mapStartX = ReadInt(parser);
+        } else if (parser.TokenIs("map_starty")) {
+            level.mapStartY = ReadInt(parser);
+        } else if (parser.TokenIs("map_width")) {
+            level.mapWidth = ReadInt(parser);
+        } else if (parser.TokenIs("map_height")) {
+            level.mapHeight = ReadInt(parser);
+        }
+        parser.CloseBranch();
+    }
+    Check(level.cardWidth > 0 && level.cardHeight > 0, "card_width and card_height must be above 0", path);
+    // A cell's stride is the card and the gap after it; the mouse is divided by it.
+    Check(level.cardWidth + level.cardXSpace > 0 && level.cardHeight + level.cardYSpace > 0,
+          "a card and its gap must be wider and higher than 0", path);
+    Check(level.mapWidth >= 1 && level.mapWidth <= MaxMapSide && level.mapHeight >= 1 && level.mapHeight <= MaxMapSide,
+          "map_width and map_height must be 1 to 16", path);
+    Check(level.Cells() % 2 == 0, "an odd number of cards leaves one without a twin", path);
+    Check(level.Cells() <= MaxCards, "more than 64 cards", path);
+    Check(!level.cards.empty() && !level.lid.empty(), "cards and lid must be given", path);
+    return level;
+}
+
+const LevelFiles TwinsLevels(ResourceKind::TextScript, "bitmaps\\twins\\level%02d", "Cannot read card position script file: %s");
+
+std::string TwinsLevelPath(int level) { return TwinsLevels.Path(level); }
+
+bool TwinsLevelExists(int level) { return TwinsLevels.Exists(level); }
+
+TwinsLevel LoadTwinsLevel(int level, const TwinsLevel& previous)
+{
+    Parser parser;
+    TwinsLevels.Open(level, parser);
+    return ReadTwinsLevel(parser, TwinsLevels.Path(level), previous);
+}
+
+} // namespace twins

@@ -1,0 +1,51 @@
+#include "graphics/shapes.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "graphics/display.h"
+
+namespace {
+
+// What drawing may touch: the clip rectangle within the target.
+bool Bounds(Rect& bounds)
+{
+    const Surface* target = display.target;
+    if (!target) return false;
+    const Rect& clip = display.clip;
+    bounds = Rect { std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, target->Width()),
+                    std::min(clip.bottom, target->Height()) };
+    return !bounds.Empty();
+}
+
+} // namespace
+
+void DrawLine(int x0, int y0, int x1, int y1, uint16_t color)
+{
+    Rect bounds;
+    if (!Bounds(bounds)) return;
+    Surface& target = *display.target;
+    // Bresenham's walk; every step is tested against the bounds, which is plenty for the few
+    // grid lines a frame draws and safe for lines reaching far outside.
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    long error = static_cast<long>(dx) + dy;
+    int x = x0, y = y0;
+    while (x != x1 || y != y1) {
+        if (x >= bounds.left && x < bounds.right && y >= bounds.top && y < bounds.bottom) target.At(x, y) = color;
+        const long twice = 2 * error;
+        if (twice >= dy) error += dy, x += sx;
+        if (twice <= dx) error += dx, y += sy;
+    }
+}
+
+void FillRect(const Rect& rect, uint16_t color)
+{
+    Rect bounds;
+    if (!Bounds(bounds)) return;
+    const int left = std::max(rect.left, bounds.left), right = std::min(rect.right, bounds.right);
+    const int top = std::max(rect.top, bounds.top), bottom = std::min(rect.bottom, bounds.bottom);
+    if (left >= right || top >= bottom) return;
+    Surface& target = *display.target;
+    for (int y = top; y < bottom; ++y) std::fill(target.Row(y) + left, target.Row(y) + right, color);
+}

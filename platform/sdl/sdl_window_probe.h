@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/window.h"
+
+// Plays the desktop's part for the desktop window's own tests, which run on SDL's dummy video
+// driver where nobody sits at the keyboard: it resizes the window, sends it the events a
+// desktop would, and looks at what the window made of them. The tests see no SDL.
+class SdlWindowProbe {
+public:
+    // `window` must come from the desktop platform.
+    explicit SdlWindowProbe(Window& window);
+
+    void ResizeTo(int width, int height);
+    // A position in window pixels, as the desktop reports it.
+    void MoveMouse(int x, int y);
+    void Focus(bool gained);
+    // The key of a letter, 'A' to 'Z'; `repeat` as the desktop marks a held key.
+    void Letter(char letter, bool down, bool repeat);
+    void AltEnter();
+    bool FullScreen() const;
+
+    // The presentation texture is gone, as after a failed re-creation.
+    void LoseTexture();
+    // The window's own renderer is the one SDL has attached to its window.
+    bool RendererIsAttached() const;
+
+private:
+    class SdlWindow& window;
+};

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "audio/music_player.h"
+#include "audio/sound.h"
+#include "games/autoplay.h"
+#include "games/domino/domino_screen.h"
+#include "platform/virtual_keys.h"
+
+using namespace domino;
+
+namespace {
+
+// The game from the playroom with sound and music over the built data.
+class DominoScreenTest : public AutoplayTest {
+protected:
+    void SetUp() override
+    {
+        AutoplayTest::SetUp();
+        platform.hasAudio = true;
+        ASSERT_TRUE(StartSound());
+        CreateMusicPlayer(MusicPlayer::Options { false });
+        ASSERT_NE(CurrentMusicPlayer(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        DestroyMusicPlayer();
+        StopSound();
+        AutoplayTest::TearDown();
+    }
+};
+
+// The engineer's tune plays; Pause does not stop this puzzle; Escape while a piece hangs at the
+// mouse ends the game at once, and every picture goes back.
+TEST_F(DominoScreenTest, PauseIsNoPauseAndEscapeEndsTheGameWhileAPieceIsCarried)
+{
+    int step = 0;
+    std::string musicInGame;
+    bool droppedAfterPause = false;
+    PlayFromHub<DominoScreen>('4', 0, [&](DominoScreen& screen) {
+        const DominoGame& game = screen.Game();
+        switch (step++) {
+        case 0:
+            musicInGame = CurrentMusicPlayer()->NextTrack();
+            Click(20, 20);
+            break;
+        case 1: break;
+        case 2: TestWindow().QueueKey(vk::Pause, true); break;
+        case 3:
+            TestWindow().QueueKey(vk::Pause, false);
+            EXPECT_EQ(game.dragged, 0);
+            Click(380, 200);
+            break;
+        case 4: break;
+        case 5:
+            droppedAfterPause = game.dragged < 0 && game.level.pieces[0].state == OnSite;
+            Click(60, 20);
+            break;
+        case 6: break;
+        case 7:
+            EXPECT_EQ(game.dragged, 1);
+            TestWindow().QueueKey(vk::Escape, true);
+            break;
+        default: break;
+        }
+        return 1;
+    }, 2000);
+    EXPECT_EQ(musicInGame, "engineer.mp3");
+    EXPECT_TRUE(droppedAfterPause);
+    EXPECT_EQ(step, 9) << "the game ended in the tick of the Escape";
+    EXPECT_EQ(dialogs.size(), 1u) << Dialogs();
+}
+
+// Declining the next level plays the same one again from its file: the pieces are back in the
+// tray and the road is open again.
+TEST_F(DominoScreenTest, DecliningTheNextLevelPlaysTheSameLevelAgain)
+{
+    auto owned = std::make_unique<DominoScreen>();
+    DominoScreen& screen = *owned;
+    std::vector<std::string> asked;
+    screen.Flow().runDialog = [&](const char* scene) {
+        asked.push_back(scene);
+        return 2;
+    };
+    // Level 1: two straights in the tray close the gaps of the road in column 9.
+    const std::pair<int, int> clicks[] = { { 20, 20 }, { 380, 200 }, { 60, 20 }, { 380, 360 }, { 320, 240 } };
+    size_t next = 0;
+    bool replayed = false;
+    int framesAfter = 0;
+    TestWindow().maxFrames = 400;
+    TestWindow().script = [&](int) {
+        Clock().AdvanceTicks(1);
+        if (ReleaseButton()) return;
+        const DominoGame& game = screen.Game();
+        if (next < std::size(clicks)) {
+            const auto [x, y] = clicks[next++];
+            Click(x, y);
+            return;
+        }
+        // A few frames after the dialog, the reloaded level has had its ticks.
+        if (!asked.empty() && !replayed && ++framesAfter == 4) {
+            replayed = true;
+            EXPECT_EQ(screen.Level(), 1);
+            EXPECT_EQ(game.state, DominoGame::Playing);
+            EXPECT_EQ(game.level.pieces[0].state, InTray);
+            EXPECT_EQ(game.road.endRow, 3) << "the road ends before the first gap again";
+            TestWindow().QueueKey(vk::Escape, true);
+        }
+    };
+    FrameLoop(std::move(owned), true);
+    EXPECT_TRUE(replayed);
+    EXPECT_EQ(asked, std::vector<std::string> { "common-nextlevel" });
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "audio/music_player.h"
+#include "audio/sound.h"
+#include "games/autoplay.h"
+#include "games/jigsaw/jigsaw_screen.h"
+#include "platform/virtual_keys.h"
+
+using namespace jigsaw;
+
+namespace {
+
+class JigsawAutoplayTest : public AutoplayTest {
+protected:
+    void TearDown() override
+    {
+        DestroyMusicPlayer();
+        StopSound();
+        AutoplayTest::TearDown();
+    }
+
+    // Sound and music over the demo data's volumes; the player runs without its thread, so the
+    // track it would play next is read back exactly.
+    void StartAudio()
+    {
+        platform.hasAudio = true;
+        ASSERT_TRUE(StartSound());
+        CreateMusicPlayer(MusicPlayer::Options { false });
+        ASSERT_NE(CurrentMusicPlayer(), nullptr);
+    }
+
+    static std::string NextTrack()
+    {
+        const std::string entry = CurrentMusicPlayer()->NextTrack();
+        return entry.ends_with(".mp3") ? entry.substr(0, entry.size() - 4) : entry;
+    }
+};
+
+// At each difficulty the bot carries the waiting piece from the tray to its own cell until the
+// picture is complete, then clicks to go on. Once, at the start, it clicks the little picture
+// to change it: the pieces are cut anew from the next picture.
+TEST_F(JigsawAutoplayTest, TheBotCompletesEveryPictureAtEveryDifficulty)
+{
+    struct Case {
+        int difficulty;
+        int firstLevel;
+    };
+    const Case cases[] = { { 1, 1 }, { 2, 3 }, { 3, 5 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+        for (int& piece : settings.mapPieces) piece = 0;
+        dialogs.clear();
+        int levelsSeen = 0, lastLevel = 0, firstLevelSeen = 0, completed = 0;
+        int pictureBefore = -1, pictureAfter = -1;
+        bool previewClicked = false, wasComplete = false;
+        PlayFromHub<JigsawScreen>('C', c.difficulty, [&](JigsawScreen& screen) {
+            const Puzzle& puzzle = screen.Game();
+            const Layout& layout = puzzle.layout;
+            if (screen.Level() != lastLevel) {
+                lastLevel = screen.Level(), ++levelsSeen;
+                if (firstLevelSeen == 0) firstLevelSeen = lastLevel;
+            }
+            stuckNote = "level " + std::to_string(lastLevel);
+            if (puzzle.complete && !wasComplete) ++completed;
+            wasComplete = puzzle.complete;
+            if (!previewClicked) {
+                previewClicked = true;
+                pictureBefore = screen.Picture();
+                Click(PreviewArea.left + PreviewArea.Width() / 2, PreviewArea.top + PreviewArea.Height() / 2);
+                return 1;
+            }
+            if (pictureAfter < 0) pictureAfter = screen.Picture();
+            if (puzzle.complete) {
+                Click(layout.board.left + 5, layout.board.top + 5);
+            } else if (puzzle.draggedPiece >= 0) {
+                const int cell = puzzle.draggedPiece;
+                Click(layout.CellX(cell) + layout.cellWidth / 2, layout.CellY(cell) + layout.cellHeight / 2);
+            } else if (puzzle.trayPiece >= 0) {
+                Click(layout.tray.left + layout.cellWidth / 2, layout.tray.top + layout.cellHeight / 2);
+            }
+            return 1;
+        }, 40000);
+        EXPECT_EQ(firstLevelSeen, c.firstLevel);
+        EXPECT_EQ(levelsSeen, LevelCount);
+        EXPECT_EQ(completed, LevelCount);
+        EXPECT_EQ(pictureAfter, (pictureBefore + 1) % PictureCount) << "the little picture changes the picture";
+        ASSERT_FALSE(dialogs.empty());
+        EXPECT_EQ(dialogs.front(), "jigsaw-gameinfo");
+        EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
+        EXPECT_EQ(settings.mapPieces[JigsawScreen::MapPiece], 1);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Escape ends the jigsaw at once, with a piece in hand or with the picture complete.
+TEST_F(JigsawAutoplayTest, EscapeEndsTheGameAtAnyMoment)
+{
+    StartAudio();
+    for (const bool whenComplete : { false, true }) {
+        SCOPED_TRACE(whenComplete ? "complete" : "dragging");
+        dialogs.clear();
+        bool escaped = false;
+        int framesAfter = 0;
+        std::string trackInGame;
+        PlayFromHub<JigsawScreen>('C', 1, [&](JigsawScreen& screen) {
+            const Puzzle& puzzle = screen.Game();
+            const Layout& layout = puzzle.layout;
+            if (escaped) {
+                ++framesAfter;
+                return 1;
+            }
+            trackInGame = NextTrack();
+            const bool moment = whenComplete ? puzzle.complete : puzzle.draggedPiece >= 0;
+            if (moment) {
+                TestWindow().QueueKey(vk::Escape, true);
+                TestWindow().QueueKey(vk::Escape, false);
+                escaped = true;
+            } else if (puzzle.draggedPiece >= 0) {
+                const int cell = puzzle.draggedPiece;
+                Click(layout.CellX(cell) + layout.cellWidth / 2, layout.CellY(cell) + layout.cellHeight / 2);
+            } else if (puzzle.trayPiece >= 0) {
+                Click(layout.tray.left + layout.cellWidth / 2, layout.tray.top + layout.cellHeight / 2);
+            }
+            return 1;
+        });
+        EXPECT_TRUE(escaped);
+        EXPECT_EQ(trackInGame, "jigsaw");
+        EXPECT_LE(framesAfter, 1) << "the game went on after Escape";
+        EXPECT_EQ(Dialogs(), "jigsaw-gameinfo difficulty");
+    }
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "games/twins/twins_level.h"
+#include "resources/parser.h"
+#include "base/exception.h"
+#include "support/temp_dir.h"
+
+using namespace twins;
+
+namespace {
+
+const char* const Layout = "(cards faces) (lid lid) (card_width 80) (card_height 70) (card_xspace 10) (card_yspace 12)\n";
+
+TwinsLevel Read(const std::string& text, const TwinsLevel& previous = TwinsLevel {})
+{
+    TempDir dir;
+    const std::string path = dir.Write("level.txt", text).string();
+    Parser parser;
+    if (!parser.Open(path)) throw Exception("cannot open the test file");
+    return ReadTwinsLevel(parser, "level01", previous);
+}
+
+std::string ErrorOf(const std::string& text)
+{
+    try {
+        Read(text);
+    } catch (const Exception& error) {
+        return error.Text();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(TwinsLevelTest, ReadsEveryKey)
+{
+    const TwinsLevel level = Read(
+        "(CARDS \"faces80\") (lid \"lid80\")\r\n"
+        "(card_width 80) (card_height 70) (card_xspace 10) (card_yspace 12)\n"
+        "(map_startx 96) (map_starty 60) (map_width 4) (map_height 3)\n"
+        "(pos 0 0) (pos 80 0) (pos 160) (unknown (pos 1 1)) (pos 240 70)\n");
+    EXPECT_EQ(level.cards, "faces80");
+    EXPECT_EQ(level.lid, "lid80");
+    EXPECT_EQ((std::vector<int> { level.cardWidth, level.cardHeight, level.cardXSpace, level.cardYSpace }), (std::vector<int> { 80, 70, 10, 12 }));
+    EXPECT_EQ((std::vector<int> { level.mapStartX, level.mapStartY, level.mapWidth, level.mapHeight }), (std::vector<int> { 96, 60, 4, 3 }));
+    EXPECT_EQ(level.faces[1].x, 80);
+    EXPECT_EQ(level.faces[2].x, 160);
+    EXPECT_EQ(level.faces[2].y, 0) << "a missing y reads as 0";
+    EXPECT_EQ(level.faces[3].x, 240);
+    EXPECT_EQ(level.faces[3].y, 70);
+}
+
+// The map values and faces a level leaves out stay as the level before had them; the card
+// measures do not.
+TEST(TwinsLevelTest, KeepsTheMapAndFacesOfTheLevelBefore)
+{
+    TwinsLevel before = Read(std::string(Layout) + "(map_startx 5) (map_starty 6) (map_width 4) (map_height 2) (pos 1 2) (pos 3 4)");
+    const TwinsLevel level = Read("(cards other) (lid l) (card_width 50) (card_height 40) (pos 9 9)", before);
+    EXPECT_EQ((std::vector<int> { level.mapStartX, level.mapStartY, level.mapWidth, level.mapHeight }), (std::vector<int> { 5, 6, 4, 2 }));
+    EXPECT_EQ(level.faces[0].x, 9);
+    EXPECT_EQ(level.faces[1].x, 3);
+    EXPECT_EQ(level.faces[1].y, 4);
+    EXPECT_EQ(level.cardXSpace, -1) << "a gap left out is -1 again";
+    EXPECT_EQ(level.cards, "other");
+
+    try {
+        Read("(cards a) (lid b) (map_width 2) (map_height 2)", before);
+        FAIL() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(std::string(error.Text()), "Bad card script - card_width and card_height must be above 0: level01");
+    }
+}
+
+TEST(TwinsLevelTest, RefusesLayoutsNoGameCanBePlayedOn)
+{
+    const std::string map = "(map_width 4) (map_height 4)";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string error;
+    } cases[] = {
+        { "no map at all", Layout, "Bad card script - map_width and map_height must be 1 to 16: level01" },
+        { "17 columns", std::string(Layout) + "(map_width 17) (map_height 2)", "Bad card script - map_width and map_height must be 1 to 16: level01" },
+        { "negative rows", std::string(Layout) + "(map_width 2) (map_height -2)", "Bad card script - map_width and map_height must be 1 to 16: level01" },
+        { "odd grid", std::string(Layout) + "(map_width 3) (map_height 3)", "Bad card script - an odd number of cards leaves one without a twin: level01" },
+        { "66 cards", std::string(Layout) + "(map_width 11) (map_height 6)", "Bad card script - more than 64 cards: level01" },
+        { "no card width", "(cards a) (lid b) (card_height 5)" + map, "Bad card script - card_width and card_height must be above 0: level01" },
+        { "stride 0 across", "(cards a) (lid b) (card_width 10) (card_xspace -10) (card_height 5) (card_yspace 0)" + map, "Bad card script - a card and its gap must be wider and higher than 0: level01" },
+        { "stride 0 down", "(cards a) (lid b) (card_width 10) (card_xspace 0) (card_height 5) (card_yspace -7)" + map, "Bad card script - a card and its gap must be wider and higher than 0: level01" },
+        { "no lid", "(cards a) (card_width 10) (card_height 5)" + map, "Bad card script - cards and lid must be given: level01" },
+        { "65 faces", std::string(Layout) + map + [] { std::string s; for (int i = 0; i < 65; ++i) s += "(pos 0 0)"; return s; }(), "Bad card script - more than 64 face positions: level01" },
+        { "file ends in a number", std::string(Layout) + "(map_width", "Parser: Int expected!" },
+        { "file ends in a name", "(cards", "Parser: String expected!" },
+        { "unclosed entry", std::string(Layout) + "(map_width 2", "Parser: Cannot find closing branch!" },
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.name;
+    EXPECT_EQ(ErrorOf(std::string(Layout) + "(map_width 16) (map_height 4)"), "") << "64 cards are fine";
+    EXPECT_EQ(ErrorOf("(cards a) (lid b) (card_width 10) (card_height 5) (map_width 2) (map_height 1)"), "") << "gaps may be left out";
+    EXPECT_EQ(ErrorOf("(cards) (lid b) (card_width 10) (card_height 5) (map_width 2) (map_height 1)"),
+              "Bad card script - cards and lid must be given: level01") << "a name left out is no name";
+}
+
+TEST(TwinsLevelTest, MissingLevelFileNamesItsPath)
+{
+    TempDir dir;
+    dir.Enter();
+    EXPECT_FALSE(TwinsLevelExists(1));
+    try {
+        LoadTwinsLevel(1, TwinsLevel {});
+        FAIL() << "no error";
+    } catch (const Exception& error) {
+        const std::string text = error.Text();
+        EXPECT_EQ(text.rfind("Cannot read card position script file: ", 0), 0u) << text;
+        EXPECT_NE(text.find("level01"), std::string::npos) << text;
+    }
+}

@@ -1,0 +1,3 @@
+// Under AddressSanitizer, a single request above 1 GiB stops the tests: a reader that trusts a
+// damaged size would otherwise be granted address space it never touches, and pass unnoticed.
+extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=1024"; }
