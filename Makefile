@@ -56,3 +56,18 @@ fuzz: setup
 
 clean:
 	rm -rf $(BUILD)
+
+# Installs the optimised build under PREFIX (DESTDIR=/some/root stages it there): the programs in
+# lib/zandoriel, the data in share/zandoriel, the `zandoriel` command, menu entry, icons and
+# metainfo. As root it installs what `make build` made and builds only when nothing is built,
+# so a `sudo make install` leaves no root-owned files in a built tree.
+PREFIX ?= /usr/local
+.PHONY: install deb
+install:
+	@if [ ! -f $(PLAY_BUILD)/build.ninja ] || [ "$$(id -u)" -ne 0 ]; then $(MAKE) build; fi
+	DESTDIR="$(DESTDIR)" cmake --install $(PLAY_BUILD) --prefix "$(PREFIX)"
+
+# The Debian package of the same install under /usr, into build/package/.
+deb: build
+	cd $(PLAY_BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD)/package
+	@ls $(CURDIR)/$(BUILD)/package/*.deb

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <vector>
 #include <cmath>
 
 #include "loader/title_picture.h"
@@ -36,7 +37,6 @@ constexpr DialogRect QualityRect{89, 102, 91, 8};
 constexpr double DesignCharWidth = 6;
 constexpr double DesignCharHeight = 13;
 constexpr int StartLabelSizePercent = 150;
-constexpr int IconSizes[] = {16, 32, 48};
 constexpr unsigned char StartColour[] = {56, 168, 72};
 constexpr unsigned char Background[] = {244, 241, 230};
 
@@ -160,13 +160,10 @@ bool ShowLaunchDialog(LaunchOptions& options)
     d.window.end();
     Lay(d);
 
-    const Fl_RGB_Image* icons[std::size(IconSizes)];
-    std::unique_ptr<Fl_RGB_Image> made[std::size(IconSizes)];
-    for (size_t i = 0; i < std::size(IconSizes); ++i) {
-        made[i] = MakeWindowIcon(IconSizes[i]);
-        icons[i] = made[i].get();
-    }
-    d.window.icons(icons, int(std::size(IconSizes)));
+    std::vector<std::unique_ptr<Fl_RGB_Image>> made = MakeWindowIcons();
+    std::vector<const Fl_RGB_Image*> icons;
+    for (const auto& icon : made) icons.push_back(icon.get());
+    d.window.icons(icons.data(), int(icons.size()));
 
     d.music.value(options.musicEnabled != 0);
     d.quality.value(options.highQualityEnabled != 0);

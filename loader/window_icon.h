@@ -2,6 +2,8 @@
 
 #include <FL/Fl_RGB_Image.H>
 #include <memory>
+#include <vector>
 
-// The launcher's window icon, drawn at `size` x `size` pixels: a sun-yellow badge with a "Z".
-std::unique_ptr<Fl_RGB_Image> MakeWindowIcon(int size);
+// The launcher's window icons: the game's own icon at every size it was rendered at, the
+// same artwork as the game's window and the desktop icons.
+std::vector<std::unique_ptr<Fl_RGB_Image>> MakeWindowIcons();

@@ -22,11 +22,20 @@ struct PixelMasks {
     uint32_t blue = 0x001F;
 };
 
+// One square picture: size x size straight-alpha RGBA pixels, rows top to bottom.
+struct IconPixels {
+    const uint8_t* rgba = nullptr;
+    int size = 0;
+};
+
 struct WindowOptions {
     const char* title = "";
     int width = 640;
     int height = 480;
     bool fullScreen = false;
+    // The window's icon for the task bar and the window switcher; none when `rgba` is null.
+    // The pixels need to live only until the window is open.
+    IconPixels icon;
 };
 
 // The one window of the game: it delivers input, shows finished frames and hides the

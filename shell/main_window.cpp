@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "base/exception.h"
+#include "shell/game_icon.h"
 #include "shell/game_timer.h"
 #include "shell/input.h"
 
@@ -13,6 +14,8 @@ bool appActive = true;
 namespace {
 
 constexpr const char* WindowTitle = "Zandoriel";
+// Large enough for a task bar on a dense screen; the desktop scales it down where it wants less.
+constexpr int WindowIconSize = 128;
 // How long the idle loop sleeps at most before it looks again.
 constexpr int IdleWaitMs = 100;
 
@@ -27,6 +30,7 @@ Window* CreateMainWindow(int width, int height, bool fullScreen)
     options.width = width;
     options.height = height;
     options.fullScreen = fullScreen;
+    options.icon = GameIcon(WindowIconSize);
     mainWindow = CurrentPlatform().OpenWindow(options);
     return mainWindow.get();
 }

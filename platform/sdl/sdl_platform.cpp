@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr const char* WindowClass = "zandoriel";
+
 class SdlPlatform : public Platform {
 public:
     ~SdlPlatform() override
@@ -55,6 +57,10 @@ private:
     bool StartVideo()
     {
         if (videoStarted) return true;
+        // The class the desktop entry names (StartupWMClass), so the desktop shows the game's
+        // window under the entry's icon; a class set from outside stays.
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", WindowClass, 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", WindowClass, 0);
         videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
         return videoStarted;
     }

@@ -14,6 +14,17 @@ bool IsAltEnter(const SDL_Event& event)
            (event.key.keysym.mod & KMOD_ALT) != 0;
 }
 
+// A window without its icon still plays, so a failure here is let go.
+void SetWindowIcon(SDL_Window* window, const IconPixels& icon)
+{
+    if (!icon.rgba || icon.size <= 0) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(icon.rgba), icon.size, icon.size, 32, icon.size * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 } // namespace
 
 SdlWindow* SdlWindow::Open(const WindowOptions& options)
@@ -24,6 +35,7 @@ SdlWindow* SdlWindow::Open(const WindowOptions& options)
                                              SDL_WINDOWPOS_CENTERED, options.width,
                                              options.height, flags);
     if (!sdlWindow) return nullptr;
+    SetWindowIcon(sdlWindow, options.icon);
 
     auto* window = new SdlWindow();
     window->window = sdlWindow;

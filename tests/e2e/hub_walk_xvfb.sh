@@ -9,6 +9,7 @@ set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib/xvfb.sh"
 source "$here/lib/game_folder.sh"
+source "$here/lib/game_window.sh"
 begin_display_session hub-walk || fail "no virtual display"
 enter_game_folder "$1"
 use_built_data
@@ -23,36 +24,10 @@ sleep 1
 window=$(wait_for_window "Zandoriel") || fail "the game window went away: $(cat stderr.txt)"
 xdotool windowfocus "$window" 2>/dev/null
 
-alive() { kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended early: $(cat stderr.txt)"; }
-
-# Photographs the game's window and checks it shows a picture, not a black frame.
-photograph() {
-  local name="$1" brightness
-  alive
-  import -window "$window" "$shots/$name.png" || fail "no screenshot $name"
-  brightness=$(convert "$shots/$name.png" -colorspace Gray -format '%[fx:mean]' info:)
-  python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) > 0.05 else 1)" "$brightness" \
-    || fail "the $name screen is black (mean $brightness)"
-}
-
-click_at() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.3
-  xdotool click 1
-}
-
-# Clicks the area of the scene that leads to `target` (by its parameter or name).
-click_area() {
-  local scene="$1" target="$2" centre
-  centre=$("$BUILT/../tools/scenearea" "data_demo/ascreen/$scene.as" "$target") \
-    || fail "no area for $target in $scene"
-  click_at $centre
-}
-
 # Moves the pointer onto the area of the scene with that parameter (or name), without clicking.
 point_area() {
   local scene="$1" target="$2" centre
-  centre=$("$BUILT/../tools/scenearea" "data_demo/ascreen/$scene.as" "$target") \
+  centre=$("$BUILT/../tools/scenearea" "${DATA_DIR:-data_demo}/ascreen/$scene.as" "$target") \
     || fail "no area for $target in $scene"
   xdotool mousemove --window "$window" $centre
 }
