@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/music_player.h"
+#include "audio/sound.h"
 #include "base/ascii_name.h"
 #include "base/exception.h"
 #include "flow/dialog_screen.h"
@@ -176,5 +178,32 @@ private:
             return;
         }
         Click(x, y);
+    }
+};
+
+// A game with its sound and music: the sound device is the headless one, and the music player
+// runs without its thread, so the track it would play next is read back exactly.
+class GameWithSoundTest : public AutoplayTest {
+protected:
+    void SetUp() override
+    {
+        AutoplayTest::SetUp();
+        platform.hasAudio = true;
+        ASSERT_TRUE(StartSound());
+        CreateMusicPlayer(MusicPlayer::Options { false });
+    }
+
+    void TearDown() override
+    {
+        DestroyMusicPlayer();
+        StopSound();
+        AutoplayTest::TearDown();
+    }
+
+    // The track the player plays next (or now), without ".mp3".
+    static std::string NextTrack()
+    {
+        const std::string entry = CurrentMusicPlayer() ? CurrentMusicPlayer()->NextTrack() : std::string();
+        return entry.ends_with(".mp3") ? entry.substr(0, entry.size() - 4) : entry;
     }
 };

@@ -18,29 +18,8 @@ namespace {
 
 // The comets game on the demo data with sound and music; the music player runs without its
 // thread, so the track it would play next is read back exactly.
-class CometsScreenTest : public AutoplayTest {
+class CometsScreenTest : public GameWithSoundTest {
 protected:
-    void SetUp() override
-    {
-        AutoplayTest::SetUp();
-        platform.hasAudio = true;
-        ASSERT_TRUE(StartSound());
-        CreateMusicPlayer(MusicPlayer::Options { false });
-    }
-
-    void TearDown() override
-    {
-        DestroyMusicPlayer();
-        StopSound();
-        AutoplayTest::TearDown();
-    }
-
-    static std::string Track()
-    {
-        std::string entry = CurrentMusicPlayer()->NextTrack();
-        return entry.ends_with(".mp3") ? entry.substr(0, entry.size() - 4) : entry;
-    }
-
     // Runs a game; every frame moves the clock by `ticks` and then calls `frame` with the frame
     // number, from 1. A key pressed there goes up in the next frame. The level dialogs answer
     // from `answers` in turn (0 when they run out) without showing.
@@ -99,7 +78,7 @@ TEST_F(CometsScreenTest, EscapeEndsTheGameAtAnyMomentWithTheBirds)
         dialogs.clear();
         int endedAt = -1;
         const int result = Run(1, [&](int frame, CometsScreen& screen) {
-            if (frame == 1) EXPECT_EQ(Track(), "comets") << c.moment;
+            if (frame == 1) EXPECT_EQ(NextTrack(), "comets") << c.moment;
             if (frame == c.frame) EXPECT_TRUE(screen.EngineRunning()) << c.moment;
             if (c.pausedBefore && frame == c.frame - 10) Press(vk::Pause);
             if (frame == c.frame) Press(vk::Escape);
@@ -109,7 +88,7 @@ TEST_F(CometsScreenTest, EscapeEndsTheGameAtAnyMomentWithTheBirds)
         });
         EXPECT_EQ(result, 0) << c.moment;
         EXPECT_EQ(endedAt, -1) << c.moment << ": the game went on after Escape";
-        EXPECT_EQ(Track(), "birds") << c.moment;
+        EXPECT_EQ(NextTrack(), "birds") << c.moment;
         EXPECT_TRUE(dialogs.empty()) << c.moment;
     }
 }
@@ -168,7 +147,7 @@ TEST_F(CometsScreenTest, TheFourthMissEndsTheLevelAndItCanBePlayedAgain)
     EXPECT_EQ(replayedAt, 3);
     EXPECT_EQ(Dialogs(), "common-gameover common-gameover");
     EXPECT_EQ(engineInDialogs, (std::vector<bool> { false, false })) << "the engine stops for the dialog";
-    EXPECT_EQ(Track(), "birds");
+    EXPECT_EQ(NextTrack(), "birds");
 }
 
 } // namespace

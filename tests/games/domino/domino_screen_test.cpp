@@ -17,23 +17,14 @@ using namespace domino;
 namespace {
 
 // The game from the playroom with sound and music over the built data.
-class DominoScreenTest : public AutoplayTest {
+class DominoScreenTest : public GameWithSoundTest {
 protected:
     void SetUp() override
     {
-        AutoplayTest::SetUp();
-        platform.hasAudio = true;
-        ASSERT_TRUE(StartSound());
-        CreateMusicPlayer(MusicPlayer::Options { false });
+        GameWithSoundTest::SetUp();
         ASSERT_NE(CurrentMusicPlayer(), nullptr);
     }
 
-    void TearDown() override
-    {
-        DestroyMusicPlayer();
-        StopSound();
-        AutoplayTest::TearDown();
-    }
 };
 
 // The engineer's tune plays; Pause does not stop this puzzle; Escape while a piece hangs at the
@@ -73,7 +64,7 @@ TEST_F(DominoScreenTest, PauseIsNoPauseAndEscapeEndsTheGameWhileAPieceIsCarried)
     }, 2000);
     EXPECT_EQ(musicInGame, "engineer.mp3");
     EXPECT_TRUE(droppedAfterPause);
-    EXPECT_EQ(step, 9) << "the game ended in the tick of the Escape";
+    EXPECT_EQ(step, 8) << "the game ended in the tick of the Escape: no frame of it came after";
     EXPECT_EQ(dialogs.size(), 1u) << Dialogs();
 }
 

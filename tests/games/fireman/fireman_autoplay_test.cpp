@@ -53,7 +53,8 @@ TEST_P(FiremanAutoplayTest, TheBotWinsEveryLevel)
     EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
     EXPECT_EQ(Dialogs().find("common-gameover"), std::string::npos) << "the bot lost a level: " << Dialogs();
     EXPECT_EQ(settings.mapPieces[FiremanScreen::MapPiece], 1);
-    EXPECT_EQ(CurrentGameCursor()->Name(), "mouse") << "the extinguisher is put away";
+    // Back in the playroom the pointer is the hub's again (over a poster it is "mouse_go").
+    EXPECT_FALSE(SameNameIgnoringCase(CurrentGameCursor()->Name(), "fireman\\exting")) << "the extinguisher is put away";
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, FiremanAutoplayTest, ::testing::Values(1, 2, 3));

@@ -25,29 +25,8 @@ constexpr int BodyDx = 24, BodyDy = 26;
 
 // The fireman's game on the demo data with sound and music; the music player runs without
 // its thread, so the track it would play next is read back exactly.
-class FiremanScreenTest : public AutoplayTest {
+class FiremanScreenTest : public GameWithSoundTest {
 protected:
-    void SetUp() override
-    {
-        AutoplayTest::SetUp();
-        platform.hasAudio = true;
-        ASSERT_TRUE(StartSound());
-        CreateMusicPlayer(MusicPlayer::Options { false });
-    }
-
-    void TearDown() override
-    {
-        DestroyMusicPlayer();
-        StopSound();
-        AutoplayTest::TearDown();
-    }
-
-    static std::string Track()
-    {
-        std::string entry = CurrentMusicPlayer()->NextTrack();
-        return entry.ends_with(".mp3") ? entry.substr(0, entry.size() - 4) : entry;
-    }
-
     static std::string Pointer() { return CurrentGameCursor() ? CurrentGameCursor()->Name() : ""; }
 
     // Runs a game; every frame moves the clock by `ticks` and then calls `frame` with the frame
@@ -110,7 +89,7 @@ TEST_F(FiremanScreenTest, EscapeEndsTheGameAtAnyMomentWithTheBirds)
         int endedAt = -1;
         const int result = Run(1, [&](int frame, FiremanScreen& screen) {
             if (frame == 1) {
-                EXPECT_EQ(Track(), "fireman") << c.moment;
+                EXPECT_EQ(NextTrack(), "fireman") << c.moment;
                 EXPECT_EQ(Pointer(), "fireman\\exting") << c.moment;
             }
             if (c.pausedBefore && frame == c.frame - 10) Press(vk::F1);
@@ -121,7 +100,7 @@ TEST_F(FiremanScreenTest, EscapeEndsTheGameAtAnyMomentWithTheBirds)
         });
         EXPECT_EQ(result, 0) << c.moment;
         EXPECT_EQ(endedAt, -1) << c.moment << ": the game went on after Escape";
-        EXPECT_EQ(Track(), "birds") << c.moment;
+        EXPECT_EQ(NextTrack(), "birds") << c.moment;
         EXPECT_EQ(Pointer(), "mouse") << c.moment;
         EXPECT_TRUE(dialogs.empty()) << c.moment;
     }
@@ -174,7 +153,7 @@ TEST_F(FiremanScreenTest, WastedChargesLoseTheLevelWhichCanBePlayedAgain)
     EXPECT_EQ(replays, 1);
     EXPECT_EQ(Dialogs(), "common-gameover common-gameover");
     EXPECT_EQ(pointers, (std::vector<std::string> { "mouse", "mouse" })) << "the dialogs show the ordinary pointer";
-    EXPECT_EQ(Track(), "birds");
+    EXPECT_EQ(NextTrack(), "birds");
     EXPECT_EQ(Pointer(), "mouse");
 }
 

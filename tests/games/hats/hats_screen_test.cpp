@@ -12,23 +12,8 @@ using namespace hats;
 
 namespace {
 
-class HatsScreenTest : public AutoplayTest {
+class HatsScreenTest : public GameWithSoundTest {
 protected:
-    void SetUp() override
-    {
-        platform.hasAudio = true;
-        AutoplayTest::SetUp();
-        ASSERT_TRUE(StartSound());
-        CreateMusicPlayer(MusicPlayer::Options { false });
-    }
-
-    void TearDown() override
-    {
-        DestroyMusicPlayer();
-        StopSound();
-        AutoplayTest::TearDown();
-    }
-
     static std::string NextTrack() { return CurrentMusicPlayer() ? CurrentMusicPlayer()->NextTrack() : ""; }
 };
 

@@ -47,28 +47,7 @@ private:
     GameRecord& record;
 };
 
-class MinigameScreenTest : public AutoplayTest {
-protected:
-    void SetUp() override
-    {
-        AutoplayTest::SetUp();
-        platform.hasAudio = true;
-        ASSERT_TRUE(StartSound());
-        CreateMusicPlayer(MusicPlayer::Options { false });
-    }
-    void TearDown() override
-    {
-        DestroyMusicPlayer();
-        StopSound();
-        AutoplayTest::TearDown();
-    }
-
-    static std::string NextTrack()
-    {
-        const std::string entry = CurrentMusicPlayer() ? CurrentMusicPlayer()->NextTrack() : "";
-        return entry.ends_with(".mp3") ? entry.substr(0, entry.size() - 4) : entry;
-    }
-};
+class MinigameScreenTest : public GameWithSoundTest {};
 
 // Each step is one tick: what the game does in it and which key goes down before it.
 struct Step {

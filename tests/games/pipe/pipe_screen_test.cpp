@@ -14,23 +14,8 @@ namespace {
 
 // The pipe game run alone, with sound and music over the built volumes, so that the water's
 // loop and the tracks can be watched.
-class PipeScreenTest : public AutoplayTest {
+class PipeScreenTest : public GameWithSoundTest {
 protected:
-    void SetUp() override
-    {
-        platform.hasAudio = true;
-        AutoplayTest::SetUp();
-        ASSERT_TRUE(StartSound());
-        CreateMusicPlayer(MusicPlayer::Options { false });
-    }
-
-    void TearDown() override
-    {
-        DestroyMusicPlayer();
-        StopSound();
-        AutoplayTest::TearDown();
-    }
-
     static std::string NextTrack() { return CurrentMusicPlayer() ? CurrentMusicPlayer()->NextTrack() : ""; }
 
     // Presses a key in this frame; it goes up in the next.

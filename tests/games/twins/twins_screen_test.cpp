@@ -14,23 +14,14 @@ using namespace twins;
 namespace {
 
 // The screen on the built data, with sound and music.
-class TwinsScreenTest : public AutoplayTest {
+class TwinsScreenTest : public GameWithSoundTest {
 protected:
     void SetUp() override
     {
-        AutoplayTest::SetUp();
-        platform.hasAudio = true;
-        ASSERT_TRUE(StartSound());
-        CreateMusicPlayer(MusicPlayer::Options { false });
+        GameWithSoundTest::SetUp();
         ASSERT_NE(CurrentMusicPlayer(), nullptr);
     }
 
-    void TearDown() override
-    {
-        DestroyMusicPlayer();
-        StopSound();
-        AutoplayTest::TearDown();
-    }
 };
 
 // The magician's tune plays; Escape while a wrong pair shows ends the game at once with
