@@ -50,7 +50,9 @@ void MovieScreen::StartClosing()
 
 void MovieScreen::Tick()
 {
-    if (SkipPressed()) StartClosing();
+    // Clicks while the movie already closes do not start the closing again: a child clicking
+    // on would otherwise keep the movie on screen for as long as the clicking lasts.
+    if (phase != Closing && SkipPressed()) StartClosing();
     switch (phase) {
     case Revealing:
         if (!reveal.Step()) return;

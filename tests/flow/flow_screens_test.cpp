@@ -112,22 +112,30 @@ TEST_F(FlowScreensTest, AMovieRevealsPlaysAndClosesAndASkipSilencesIt)
         const char* name;
         int skipAtFrame;
         bool played;
+        bool clickEveryFrame = false;
     };
-    const Case cases[] = { { "to its end", 0, true }, { "a click during the opening reveal", 3, false } };
+    const Case cases[] = { { "to its end", 0, true },
+                           { "a click during the opening reveal", 3, false },
+                           // Clicks during the closing must not start it again and again.
+                           { "a click in every frame", 0, false, true } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bool soundtrackStarted = false;
         const int start = TestWindow().frames;
         TestWindow().script = [&](int) {
-            Clock().AdvanceTicks(1);
+            // Two ticks a frame, so that each frame's click is a new press.
+            Clock().AdvanceTicks(c.clickEveryFrame ? 2 : 1);
             if (NextTrack() == "mov-cook") soundtrackStarted = true;
             if (c.skipAtFrame && TestWindow().frames - start == c.skipAtFrame) TestWindow().QueueButton(WindowEvent::Button::Left, true, 5, 5);
+            if (!c.clickEveryFrame) return;
+            TestWindow().QueueButton(WindowEvent::Button::Left, true, 5, 5);
+            TestWindow().QueueButton(WindowEvent::Button::Left, false, 5, 5);
         };
         TestWindow().maxFrames = start + 400;
         FrameLoop(std::make_unique<MovieScreen>("mov-cook"), false);
         TestWindow().QueueButton(WindowEvent::Button::Left, false, 5, 5);
         EXPECT_LT(TestWindow().frames, start + 400) << "the movie ended by itself";
-        EXPECT_EQ(soundtrackStarted, c.played);
+        if (!c.clickEveryFrame) EXPECT_EQ(soundtrackStarted, c.played);
         EXPECT_EQ(NextTrack(), "") << "the soundtrack is stopped at the end";
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "base/exception.h"
@@ -151,5 +152,58 @@ std::string CaseName(const ::testing::TestParamInfo<MonkeyCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, MonkeyTest, ::testing::ValuesIn(EveryGameAndDifficulty()), CaseName);
+
+class HubMonkeyTest : public MonkeyTest {};
+
+// The whole world mashed from the house on: scenes change, films start and are clicked away,
+// dialogs are answered at random and games start and are mashed in turn. At the end Escape
+// leaves any game, dialogs are answered, and the hub is closed once it is the screen on top.
+TEST_F(HubMonkeyTest, MashingTheWorldNeverBreaksTheGame)
+{
+    const unsigned seed = static_cast<unsigned>(EnvironmentNumber("MONKEY_SEED", 4242));
+    const int ticks = EnvironmentNumber("MONKEY_TICKS", 4000);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    long long ticksRun = 0;
+    TestWindow().maxFrames = ticks * 6 + 6000;
+    std::string onTop;
+    TestWindow().script = [&](int) {
+        Screen* screen = InnermostScreen();
+        onTop = screen ? typeid(*screen).name() : "";
+        if (auto* dialog = dynamic_cast<DialogScreen*>(screen)) onTop += " " + dialog->Scene().Name();
+        auto* hub = dynamic_cast<HubScreen*>(screen);
+        if (auto* dialog = dynamic_cast<DialogScreen*>(screen)) {
+            if (random() % 3 == 0) AnswerAtRandom(*dialog, random);
+        } else if (ticksRun < ticks) {
+            Mash(random);
+        } else if (hub) {
+            hub->running = 0;
+        } else {
+            TestWindow().QueueKey(vk::Escape, true);
+            TestWindow().QueueKey(vk::Escape, false);
+            TestWindow().QueueButton(WindowEvent::Button::Left, true, 320, 240);
+            TestWindow().QueueButton(WindowEvent::Button::Left, false, 320, 240);
+        }
+        const int ahead = 1 + static_cast<int>(random() % 3);
+        Clock().AdvanceTicks(ahead);
+        ticksRun += ahead;
+    };
+    // The bed under the moon ends the game; a child who finds it starts again.
+    constexpr int MaxRuns = 200;
+    for (int run = 0; run < MaxRuns && ticksRun < ticks; ++run) {
+        try {
+            FrameLoop(std::make_unique<HubScreen>(), true);
+        } catch (const Exception& error) {
+            ADD_FAILURE() << "the game stopped with: " << error.Text();
+            break;
+        } catch (const ExceptionQuit&) {
+            ADD_FAILURE() << "the world did not come to an end after " << ticksRun << " ticks, in run " << run
+                          << ", on " << onTop;
+            break;
+        }
+    }
+    TestWindow().script = nullptr;
+    EXPECT_GE(ticksRun, ticks) << "the hub kept ending before the mashing did";
+}
 
 } // namespace
