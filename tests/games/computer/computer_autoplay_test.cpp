@@ -12,31 +12,7 @@ using namespace computer;
 
 namespace {
 
-class ComputerAutoplayTest : public AutoplayTest {
-protected:
-    void TearDown() override
-    {
-        DestroyMusicPlayer();
-        StopSound();
-        AutoplayTest::TearDown();
-    }
-
-    // Sound and music over the demo data's volumes; the player runs without its thread, so the
-    // track it would play next is read back exactly.
-    void StartAudio()
-    {
-        platform.hasAudio = true;
-        ASSERT_TRUE(StartSound());
-        CreateMusicPlayer(MusicPlayer::Options { false });
-        ASSERT_NE(CurrentMusicPlayer(), nullptr);
-    }
-
-    static std::string NextTrack()
-    {
-        const std::string entry = CurrentMusicPlayer()->NextTrack();
-        return entry.ends_with(".mp3") ? entry.substr(0, entry.size() - 4) : entry;
-    }
-};
+class ComputerAutoplayTest : public GameWithSoundTest {};
 
 // The bot clicks the middle of the right number where it will be after this tick's drift,
 // waiting a tick while a wrong number floats over that spot (the later number would take the
@@ -77,7 +53,6 @@ TEST_F(ComputerAutoplayTest, TheBotAnswersEveryExerciseOfEveryLevel)
 // Escape ends the quiz at once whatever it is doing: no dialog follows, the hub comes back.
 TEST_F(ComputerAutoplayTest, EscapeEndsTheQuizAtAnyMoment)
 {
-    StartAudio();
     const QuizState moments[] = { QuizState::Choosing, QuizState::Flying, QuizState::Reaction };
     for (const QuizState moment : moments) {
         SCOPED_TRACE("state " + std::to_string(static_cast<int>(moment)));

@@ -12,31 +12,7 @@ using namespace jigsaw;
 
 namespace {
 
-class JigsawAutoplayTest : public AutoplayTest {
-protected:
-    void TearDown() override
-    {
-        DestroyMusicPlayer();
-        StopSound();
-        AutoplayTest::TearDown();
-    }
-
-    // Sound and music over the demo data's volumes; the player runs without its thread, so the
-    // track it would play next is read back exactly.
-    void StartAudio()
-    {
-        platform.hasAudio = true;
-        ASSERT_TRUE(StartSound());
-        CreateMusicPlayer(MusicPlayer::Options { false });
-        ASSERT_NE(CurrentMusicPlayer(), nullptr);
-    }
-
-    static std::string NextTrack()
-    {
-        const std::string entry = CurrentMusicPlayer()->NextTrack();
-        return entry.ends_with(".mp3") ? entry.substr(0, entry.size() - 4) : entry;
-    }
-};
+class JigsawAutoplayTest : public GameWithSoundTest {};
 
 // At each difficulty the bot carries the waiting piece from the tray to its own cell until the
 // picture is complete, then clicks to go on. Once, at the start, it clicks the little picture
@@ -97,7 +73,6 @@ TEST_F(JigsawAutoplayTest, TheBotCompletesEveryPictureAtEveryDifficulty)
 // Escape ends the jigsaw at once, with a piece in hand or with the picture complete.
 TEST_F(JigsawAutoplayTest, EscapeEndsTheGameAtAnyMoment)
 {
-    StartAudio();
     for (const bool whenComplete : { false, true }) {
         SCOPED_TRACE(whenComplete ? "complete" : "dragging");
         dialogs.clear();
