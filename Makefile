@@ -8,7 +8,7 @@ GAME_DIR     := $(CURDIR)/$(BUILD)/game
 TEST_GAME_DIR:= $(CURDIR)/$(TEST_BUILD)/game
 JOBS         ?= $(shell nproc)
 
-.PHONY: play game test setup build build-test data contact-sheet bench fuzz clean
+.PHONY: play game test setup build build-test data contact-sheet bench fuzz soak clean
 
 # A player starts the launcher, which starts the game; without a launcher, the game itself.
 play: build
@@ -24,6 +24,13 @@ test: setup
 
 setup:
 	@bash tools/setup.sh
+
+# The long runs kept out of `make test`: every screen mashed for a long time, the whole
+# playthrough, saves written while the program is killed (tests/soak/*.sh).
+soak: setup
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_SANITIZE=ON -DZAN_GAME_DIR=$(TEST_GAME_DIR)
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+	bash tests/soak/run.sh $(TEST_BUILD)
 
 CONFIGURE_PLAY := cmake -S . -B $(PLAY_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAN_TESTS=OFF -DZAN_GAME_DIR=$(GAME_DIR)
 
