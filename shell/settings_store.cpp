@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <string_view>
@@ -149,16 +151,56 @@ bool MakeFolders(const fs::path& folder)
     return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The temporaries beside `target` are named "<prefix><pid>.<n>.tmp", after the process that
+// writes them.
+std::string TempPrefix(const fs::path& target)
+{
+    return "." + target.filename().string() + ".";
+}
+
+// The process that wrote the temporary `name`, or 0 when the name is not one of ours.
+pid_t TempOwner(std::string_view name, std::string_view prefix)
+{
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix ||
+        name.substr(name.size() - suffix.size()) != suffix)
+        return 0;
+    std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    size_t dot = middle.find('.');
+    if (dot == std::string_view::npos || !ParseValue(middle.substr(dot + 1))) return 0;
+    std::optional<uint32_t> pid = ParseValue(middle.substr(0, dot));
+    if (!pid || *pid == 0 || *pid > uint32_t(INT_MAX)) return 0;
+    return pid_t(*pid);
+}
+
+// A writer killed between making its temporary and renaming it leaves the temporary behind;
+// the next write clears away those whose process is gone, so they never pile up. A live
+// writer's temporary (the launcher's, say) is left alone.
+void RemoveDeadTemps(const fs::path& target)
+{
+    const fs::path folder = target.parent_path();
+    const std::string prefix = TempPrefix(target);
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        pid_t owner = TempOwner(entry->d_name, prefix);
+        if (owner == 0 || owner == getpid()) continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(dirfd(listing), entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
 // Writes `text` to a new file beside `target`, flushed to the disk, and returns its path
 // (empty on failure). The file gets the mode of `target` when that exists.
 fs::path WriteTempFile(const fs::path& target, const std::string& text)
 {
     static std::atomic<unsigned> counter{0};
+    RemoveDeadTemps(target);
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < TempNameAttempts && fd < 0; ++attempt) {
-        temp = target.parent_path() / ("." + target.filename().string() + "." +
-                                       std::to_string(getpid()) + "." +
+        temp = target.parent_path() / (TempPrefix(target) + std::to_string(getpid()) + "." +
                                        std::to_string(counter++) + ".tmp");
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
         if (fd < 0 && errno != EEXIST) return {};

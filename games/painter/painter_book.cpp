@@ -1,12 +1,19 @@
 #include "games/painter/painter_book.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <fstream>
+#include <fcntl.h>
+#include <string_view>
 #include <system_error>
+#include <unistd.h>
 
 namespace painter {
 
@@ -117,14 +124,14 @@ std::string TimeName(std::chrono::system_clock::time_point now)
     return name;
 }
 
-// The oldest of the game's own pictures when there are more than it keeps; `fresh` is never it.
+// The oldest of the game's own pictures go while there are more than it keeps (more than one
+// when a save was cut short before it could make room); `fresh` is never one of them.
 void GiveUpOldest(const std::filesystem::path& folder, const std::filesystem::path& fresh)
 {
     namespace fs = std::filesystem;
     std::error_code error;
+    std::vector<std::pair<fs::file_time_type, fs::path>> older;
     int count = 0;
-    fs::path oldest;
-    fs::file_time_type oldestTime {};
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (!IsSavedPicture(name) || !it->is_regular_file(error) || it->is_symlink(error)) continue;
@@ -132,9 +139,102 @@ void GiveUpOldest(const std::filesystem::path& folder, const std::filesystem::pa
         if (it->path() == fresh) continue;
         const fs::file_time_type time = it->last_write_time(error);
         if (error) continue;
-        if (oldest.empty() || time < oldestTime) oldest = it->path(), oldestTime = time;
+        older.emplace_back(time, it->path());
     }
-    if (count > KeptPictures && !oldest.empty()) fs::remove(oldest, error);
+    std::sort(older.begin(), older.end());
+    for (size_t i = 0; count > KeptPictures && i < older.size(); ++i, --count) fs::remove(older[i].second, error);
+}
+
+// Temporaries are dot-named, so that one left by a crash is never taken for a picture, and
+// carry the writer's process: ".p_<pid>.<n>.tmp".
+constexpr std::string_view TempPrefix = ".p_";
+constexpr std::string_view TempSuffix = ".tmp";
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && text.size() <= 10 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that wrote the temporary `name`; 0 when the name is not one of ours.
+pid_t TempOwner(std::string_view name)
+{
+    if (name.size() <= TempPrefix.size() + TempSuffix.size() || name.substr(0, TempPrefix.size()) != TempPrefix ||
+        name.substr(name.size() - TempSuffix.size()) != TempSuffix)
+        return 0;
+    const std::string_view middle = name.substr(TempPrefix.size(), name.size() - TempPrefix.size() - TempSuffix.size());
+    const size_t dot = middle.find('.');
+    if (dot == std::string_view::npos || !AllDigits(middle.substr(0, dot)) || !AllDigits(middle.substr(dot + 1))) return 0;
+    const long long pid = std::atoll(std::string(middle.substr(0, dot)).c_str());
+    return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+// A save killed before its picture took its name leaves the temporary; the next save clears
+// away those whose process is gone, so they never pile up. Another running game's are left.
+void RemoveDeadTemps(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const pid_t owner = TempOwner(it->path().filename().string());
+        if (owner == 0 || owner == getpid()) continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        done += static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// Flushes the folder itself, so that a name given in it outlives a power cut.
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A new temporary in `folder` holding `bytes` on the disk; empty (and nothing left) on failure,
+// with the reason in `error`.
+std::filesystem::path WriteTemp(const std::filesystem::path& folder, const std::vector<uint8_t>& bytes, std::string& error)
+{
+    static std::atomic<unsigned> counter { 0 };
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temporary = folder / (std::string(TempPrefix) + std::to_string(getpid()) + "." + std::to_string(counter++) +
+                              std::string(TempSuffix));
+        // Never through a link or over a file that is there.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error = "cannot write " + temporary.string() + ": " + std::strerror(errno);
+        return {};
+    }
+    // The data reaches the disk before the picture takes its name: a picture that was reported
+    // saved is whole after a crash or a power cut too. A full disk may show only here.
+    bool written = WriteAll(fd, bytes);
+    int why = errno;
+    if (written && ::fsync(fd) != 0) written = false, why = errno;
+    if (::close(fd) != 0 && written) written = false, why = errno;
+    if (!written) {
+        ::unlink(temporary.c_str());
+        error = "cannot write " + temporary.string() + ": " + std::strerror(why);
+        return {};
+    }
+    return temporary;
 }
 
 } // namespace
@@ -145,34 +245,32 @@ SaveResult SavePicture(const std::filesystem::path& folder, const std::vector<ui
     namespace fs = std::filesystem;
     SaveResult result;
     std::error_code error;
-    fs::create_directories(folder, error);
+    const bool made = fs::create_directories(folder, error);
     if (!fs::is_directory(folder, error)) {
         result.error = "cannot make the folder " + folder.string();
         return result;
     }
+    if (made) SyncFolder(fs::absolute(folder, error).parent_path());
+    RemoveDeadTemps(folder);
+    const fs::path temporary = WriteTemp(folder, bytes, result.error);
+    if (temporary.empty()) return result;
+
+    // The name is taken with a hard link, which fails when the name is there: a picture that
+    // appeared since the look (another game saving in the same second) is never written over.
     const std::string stem = TimeName(now);
-    fs::path file = folder / (stem + ".bmp");
-    for (int n = 2; fs::exists(file, error) || fs::is_symlink(file, error); ++n) {
-        file = folder / (stem + "_" + std::to_string(n) + ".bmp");
+    fs::path file;
+    for (int n = 1; result.error.empty(); ++n) {
+        file = folder / (n == 1 ? stem + ".bmp" : stem + "_" + std::to_string(n) + ".bmp");
+        if (fs::exists(file, error) || fs::is_symlink(file, error)) continue;
+        if (::link(temporary.c_str(), file.c_str()) == 0) break;
+        if (errno == EEXIST) continue;
+        // File systems without hard links: a rename into the free name is the next best thing.
+        if (::rename(temporary.c_str(), file.c_str()) == 0) break;
+        result.error = "cannot name the picture " + file.string() + ": " + std::strerror(errno);
     }
-    // Dot-named, so that a temporary left by a crash is never taken for a picture.
-    const fs::path temporary = folder / ("." + stem + ".tmp");
-    {
-        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        if (stream) stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (stream) stream.close();
-        if (!stream) {
-            fs::remove(temporary, error);
-            result.error = "cannot write " + temporary.string();
-            return result;
-        }
-    }
-    fs::rename(temporary, file, error);
-    if (error) {
-        result.error = "cannot name the picture " + file.string() + ": " + error.message();
-        fs::remove(temporary, error);
-        return result;
-    }
+    ::unlink(temporary.c_str());
+    if (!result.error.empty()) return result;
+    SyncFolder(folder);
     result.saved = true;
     result.file = file;
     GiveUpOldest(folder, file);

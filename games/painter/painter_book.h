@@ -58,10 +58,12 @@ struct SaveResult {
 };
 
 // Saves `bytes` as a new picture in `folder` (made when missing), named by the UTC time
-// `now` and never over an earlier picture. The file is written under a temporary name and
-// renamed into place, so a failed write leaves no half picture; only then, when the folder
-// holds more than KeptPictures of the game's own pictures, the oldest of them goes. Files
-// that are not the game's pictures are never counted or touched.
+// `now` and never over an earlier picture. The file is written under a temporary name, flushed
+// to the disk and only then given its name, so a failed write, a full disk or a crash leaves
+// no half picture, and a picture reported saved is whole; temporaries that crashed saves left
+// behind are cleared away by the next save. Only then, while the folder holds more than
+// KeptPictures of the game's own pictures, the oldest of them go. Files that are not the
+// game's pictures are never counted or touched.
 SaveResult SavePicture(const std::filesystem::path& folder, const std::vector<uint8_t>& bytes,
                        std::chrono::system_clock::time_point now);
 

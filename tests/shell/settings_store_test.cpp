@@ -2,8 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "saves/disk_faults.h"
+#include "shell/settings.h"
 #include "shell/settings_store.h"
 #include "support/settings_home.h"
 
@@ -159,6 +164,67 @@ TEST_F(SettingsStoreTest, WritesThroughALinkToTheFile)
     ASSERT_TRUE(store.Write({{setting::MapPieces, 2}}));
     EXPECT_TRUE(fs::is_symlink(home.File()));
     EXPECT_EQ(home.Text(), "mapPieces=2\n");
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A full disk or a read-only folder: the write says it failed, the old file stays whole with no
+// temporary beside it, and the game's own store of the map pieces goes on quietly.
+TEST_F(SettingsStoreTest, AFullDiskOrAReadOnlyFolderKeepsTheOldFileWhole)
+{
+    home.Write(DefaultSettingsText);
+    const fs::path folder = home.File().parent_path();
+    for (DiskFault fault : {DiskFault::Full, DiskFault::ReadOnlyFolder}) {
+        const FaultedSave save = SaveWithDiskFault(fault, home.folder.Path(), folder, [&] {
+            SettingsStore store(home.File());
+            const bool written = store.Open() != OpenResult::Failed &&
+                                 store.Write({{setting::MapPieces, 65535}, {setting::MusicEnabled, 0}});
+            settings.mapPieces[3] = 1;
+            StoreMapPieces();
+            return written;
+        });
+        if (!save.ran) {
+            std::cout << "[ SKIPPED  ] " << DiskFaultName(fault) << ": " << save.why << "\n";
+            continue;
+        }
+        EXPECT_FALSE(save.crashed) << DiskFaultName(fault) << ": " << save.why;
+        EXPECT_FALSE(save.saved) << DiskFaultName(fault);
+        EXPECT_EQ(home.Text(), DefaultSettingsText) << DiskFaultName(fault);
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"settings.ini"}) << DiskFaultName(fault);
+    }
+}
+
+// Temporaries of writers that were killed are cleared away by the next write; one of a writer
+// that still runs (here: named after a running process) is left alone, and so is anything not
+// named like ours.
+TEST_F(SettingsStoreTest, AWriteClearsAwayTheTemporariesOfWritersThatDied)
+{
+    home.Write(DefaultSettingsText);
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = ".settings.ini." + std::to_string(gone) + ".0.tmp";
+    std::vector<std::string> kept = {
+        ".settings.ini." + std::to_string(getppid()) + ".2.tmp",
+        ".settings.ini.tmp",
+        ".settings.ini." + std::to_string(gone) + ".x.tmp",
+        ".other.ini." + std::to_string(gone) + ".0.tmp",
+        "settings.ini",
+    };
+    for (const std::string& name : kept)
+        if (name != "settings.ini") home.folder.Write("zandoriel/" + name, "x");
+    home.folder.Write("zandoriel/" + dead, "musicEnabled=");
+
+    ASSERT_EQ(store.Open(), OpenResult::Existing);
+    ASSERT_TRUE(store.Write({{setting::MapPieces, 2}}));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(FilesIn(home.File().parent_path()), kept);
 }
 
 TEST(SettingsStoreUnusable, FailsQuietlyAndWritesNothing)

@@ -4,11 +4,15 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "games/painter/painter_book.h"
+#include "saves/disk_faults.h"
 #include "support/temp_dir.h"
 
 using namespace painter;
@@ -129,6 +133,17 @@ TEST_F(SaveFolderTest, NinePicturesAreAllKept)
     EXPECT_EQ(Names().size(), 10u);
 }
 
+TEST_F(SaveFolderTest, AFolderLeftWithTooManyPicturesIsBroughtBackToTen)
+{
+    // A save cut short after its picture took its name, before it made room.
+    for (int i = 0; i < 12; ++i) Touch("p_2020-01-01_00-00-" + std::to_string(10 + i) + ".bmp", i);
+    ASSERT_TRUE(SavePicture(dir.Path(), bytes, At(0)).saved);
+    const std::vector<std::string> names = Names();
+    EXPECT_EQ(names.size(), 10u);
+    for (const char* gone : { "p_2020-01-01_00-00-10.bmp", "p_2020-01-01_00-00-11.bmp", "p_2020-01-01_00-00-12.bmp" })
+        EXPECT_EQ(std::find(names.begin(), names.end(), gone), names.end()) << gone;
+}
+
 TEST_F(SaveFolderTest, AFailedSaveSaysSoAndCostsNothing)
 {
     // A file where the folder should be.
@@ -136,17 +151,47 @@ TEST_F(SaveFolderTest, AFailedSaveSaysSoAndCostsNothing)
     const SaveResult noFolder = SavePicture(dir / "taken", bytes, At(0));
     EXPECT_FALSE(noFolder.saved);
     EXPECT_FALSE(noFolder.error.empty());
-    // A disk that fills up while the picture is written: the ten pictures all stay, and
-    // neither the half picture nor its temporary is left.
+}
+
+// A disk that fills up while the picture is written, or a folder the player may not write in:
+// the ten pictures all stay, and neither a half picture nor its temporary is left.
+TEST_F(SaveFolderTest, AFullDiskOrAReadOnlyFolderKeepsEveryPictureAndLeavesNoHalfOne)
+{
     for (int i = 0; i < 10; ++i) Touch("p_2020-01-01_00-00-0" + std::to_string(i) + ".bmp", i);
-    fs::create_symlink("/dev/full", dir / ".p_2026-06-09_10-13-20.tmp");
+    const std::vector<std::string> before = Names();
     const std::vector<uint8_t> big(200000, 7);
-    const SaveResult full = SavePicture(dir.Path(), big, At(0));
-    EXPECT_FALSE(full.saved);
-    EXPECT_FALSE(full.error.empty());
+    for (DiskFault fault : { DiskFault::Full, DiskFault::ReadOnlyFolder }) {
+        const FaultedSave save = SaveWithDiskFault(fault, dir.Path(), dir.Path(), [&] {
+            const SaveResult result = SavePicture(dir.Path(), big, At(0));
+            return result.saved || result.error.empty();
+        });
+        if (!save.ran) {
+            std::cout << "[ SKIPPED  ] " << DiskFaultName(fault) << ": " << save.why << "\n";
+            continue;
+        }
+        EXPECT_FALSE(save.crashed) << DiskFaultName(fault) << ": " << save.why;
+        EXPECT_FALSE(save.saved) << DiskFaultName(fault) << ": reported saved, or failed without a reason";
+        EXPECT_EQ(Names(), before) << DiskFaultName(fault);
+    }
+}
+
+// Temporaries of saves that were killed are cleared away by the next save; one of a game that
+// is still saving (here: named after a running process) is left alone.
+TEST_F(SaveFolderTest, ASaveClearsAwayTheTemporariesOfSavesThatDied)
+{
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = ".p_" + std::to_string(gone) + ".0.tmp";
+    const std::string alive = ".p_" + std::to_string(getppid()) + ".3.tmp";
+    for (const std::string& name : { dead, alive, std::string(".p_2020-01-01_00-00-00.tmp"), std::string(".p_x.1.tmp") })
+        Touch(name, 0);
+    ASSERT_TRUE(SavePicture(dir.Path(), bytes, At(0)).saved);
     const std::vector<std::string> names = Names();
-    EXPECT_EQ(std::count_if(names.begin(), names.end(), IsSavedPicture), 10);
-    EXPECT_EQ(names.size(), 11u) << "the ten pictures and the file in the folder's place";
+    EXPECT_EQ(std::find(names.begin(), names.end(), dead), names.end());
+    std::vector<std::string> kept { alive, ".p_2020-01-01_00-00-00.tmp", ".p_x.1.tmp", "p_2026-06-09_10-13-20.bmp" };
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names, kept);
 }
 
 } // namespace
