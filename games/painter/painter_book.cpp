@@ -250,7 +250,12 @@ SaveResult SavePicture(const std::filesystem::path& folder, const std::vector<ui
         result.error = "cannot make the folder " + folder.string();
         return result;
     }
-    if (made) SyncFolder(fs::absolute(folder, error).parent_path());
+    if (made) {
+        // The new folder's own name lives in the folder above it.
+        fs::path absolute = fs::absolute(folder, error).lexically_normal();
+        if (!absolute.has_filename()) absolute = absolute.parent_path();
+        SyncFolder(absolute.parent_path());
+    }
     RemoveDeadTemps(folder);
     const fs::path temporary = WriteTemp(folder, bytes, result.error);
     if (temporary.empty()) return result;

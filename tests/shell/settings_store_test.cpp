@@ -174,29 +174,41 @@ std::vector<std::string> FilesIn(const fs::path& folder)
     return names;
 }
 
-// A full disk or a read-only folder: the write says it failed, the old file stays whole with no
-// temporary beside it, and the game's own store of the map pieces goes on quietly.
+// A full disk or a read-only folder, on a first run or when the file is there: the store says it
+// failed, the old file stays whole with no temporary beside it, and the game's own loading and
+// storing of the map pieces go on quietly with the defaults.
 TEST_F(SettingsStoreTest, AFullDiskOrAReadOnlyFolderKeepsTheOldFileWhole)
 {
-    home.Write(DefaultSettingsText);
     const fs::path folder = home.File().parent_path();
-    for (DiskFault fault : {DiskFault::Full, DiskFault::ReadOnlyFolder}) {
-        const FaultedSave save = SaveWithDiskFault(fault, home.folder.Path(), folder, [&] {
-            SettingsStore store(home.File());
-            const bool written = store.Open() != OpenResult::Failed &&
-                                 store.Write({{setting::MapPieces, 65535}, {setting::MusicEnabled, 0}});
-            settings.mapPieces[3] = 1;
-            StoreMapPieces();
-            return written;
-        });
-        if (!save.ran) {
-            std::cout << "[ SKIPPED  ] " << DiskFaultName(fault) << ": " << save.why << "\n";
-            continue;
+    for (bool firstRun : {false, true}) {
+        for (DiskFault fault : {DiskFault::Full, DiskFault::ReadOnlyFolder}) {
+            const std::string name = std::string(DiskFaultName(fault)) + (firstRun ? ", first run" : "");
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            if (!firstRun) home.Write(DefaultSettingsText);
+            const FaultedSave save = SaveWithDiskFault(fault, home.folder.Path(), folder, [&] {
+                SettingsStore store(home.File());
+                const OpenResult opened = store.Open();
+                const bool stored = firstRun ? opened == OpenResult::Created
+                                             : store.Write({{setting::MapPieces, 65535}, {setting::MusicEnabled, 0}});
+                LoadRegistrySettings();
+                settings.mapPieces[3] = 1;
+                StoreMapPieces();
+                return stored;
+            });
+            if (!save.ran) {
+                std::cout << "[ SKIPPED  ] " << name << ": " << save.why << "\n";
+                continue;
+            }
+            EXPECT_FALSE(save.crashed) << name << ": " << save.why;
+            EXPECT_FALSE(save.saved) << name;
+            if (firstRun) {
+                EXPECT_EQ(FilesIn(folder), std::vector<std::string>{}) << name;
+            } else {
+                EXPECT_EQ(home.Text(), DefaultSettingsText) << name;
+                EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"settings.ini"}) << name;
+            }
         }
-        EXPECT_FALSE(save.crashed) << DiskFaultName(fault) << ": " << save.why;
-        EXPECT_FALSE(save.saved) << DiskFaultName(fault);
-        EXPECT_EQ(home.Text(), DefaultSettingsText) << DiskFaultName(fault);
-        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"settings.ini"}) << DiskFaultName(fault);
     }
 }
 
