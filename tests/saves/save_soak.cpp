@@ -391,6 +391,8 @@ int SoakPictures(const fs::path& folder, int kills, std::mt19937& random)
             char name[256] = {};
             unsigned number = 0;
             if (std::sscanf(line.c_str(), "saved %u %255s", &number, name) != 2) return Fail("the writer said " + line);
+            // More saves in one second than the folder keeps: the name of one given up comes back.
+            std::erase_if(reported, [&](const Reported& earlier) { return earlier.name == name; });
             reported.push_back({ number, name });
             next = number + 1;
         }
