@@ -71,3 +71,29 @@ inline FaultedSave SaveWithDiskFault(DiskFault fault, const std::filesystem::pat
     result.saved = WEXITSTATUS(status) == 1;
     return result;
 }
+
+// A full disk for this whole process while it lives (every write of a file past a few bytes is
+// refused), for a save made deep inside a running game; the limit and SIGXFSZ are put back
+// afterwards. Keep it short: the test program's own files are refused too.
+class ScopedFullDisk {
+public:
+    ScopedFullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        previousSignal = signal(SIGXFSZ, SIG_IGN);
+        rlimit full = before;
+        full.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~ScopedFullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, previousSignal);
+    }
+    ScopedFullDisk(const ScopedFullDisk&) = delete;
+    ScopedFullDisk& operator=(const ScopedFullDisk&) = delete;
+
+private:
+    rlimit before {};
+    void (*previousSignal)(int) = SIG_DFL;
+};

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "games/autoplay.h"
 #include "games/painter/painter_book.h"
 #include "games/painter/painter_screen.h"
+#include "saves/disk_faults.h"
 #include "graphics/bitmap.h"
 #include "graphics/display.h"
 #include "platform/virtual_keys.h"
@@ -35,6 +37,38 @@ protected:
         int x = 0, y = 0;
         ASSERT_TRUE(AreaCentre(screen.Scene(), proc, param, x, y)) << proc << " " << param;
         Click(x, y);
+    }
+    // A save folder that cannot be made, or a disk that is full: no picture, no "saved" banner but
+    // the failure's own message, and the game goes on until Escape.
+    void SaveFailsAndTheGameGoesOn(bool fullDisk)
+    {
+        enum Step { Wait, Save, Check, Done };
+        int step = Wait;
+        std::optional<ScopedFullDisk> full;
+        PlayFromHub<PainterScreen>('B', 0, [&](PainterScreen& screen) {
+            switch (step) {
+            case Wait:
+                if (!screen.Armed()) return 1;
+                break;
+            case Save:
+                if (fullDisk) full.emplace();
+                ClickArea(screen, "SaveAreaProc");
+                break;
+            case Check:
+                full.reset();
+                EXPECT_EQ(screen.Saves(), 1);
+                EXPECT_FALSE(screen.LastSaveWorked());
+                EXPECT_FALSE(screen.LastSaveError().empty());
+                EXPECT_STREQ(screen.BannerMessage(), "Not saved!");
+                TestWindow().QueueKey(vk::Escape, true);
+                break;
+            default:
+                return 1;
+            }
+            ++step;
+            return 1;
+        });
+        EXPECT_EQ(step, Done);
     }
 };
 
@@ -148,36 +182,24 @@ TEST_F(PainterAutoplayTest, ThePictureIsColouredAndSaved)
     EXPECT_EQ(fs::file_size(saved[0]), 54u + 1484u * 371u);
 }
 
-// A save folder that cannot be made: no file, no "saved" banner but the failure's own message,
-// and the game goes on until Escape.
 TEST_F(PainterAutoplayTest, ASaveThatFailsSaysSoAndTheGameGoesOn)
 {
     std::ofstream(folder / "taken") << "a file where the folder should be";
     settings.savepath = (folder / "taken" / "pictures").string();
-    enum Step { Wait, Save, Check, Done };
-    int step = Wait;
-    PlayFromHub<PainterScreen>('B', 0, [&](PainterScreen& screen) {
-        switch (step) {
-        case Wait:
-            if (!screen.Armed()) return 1;
-            break;
-        case Save:
-            ClickArea(screen, "SaveAreaProc");
-            break;
-        case Check:
-            EXPECT_EQ(screen.Saves(), 1);
-            EXPECT_FALSE(screen.LastSaveWorked());
-            EXPECT_STREQ(screen.BannerMessage(), "Not saved!");
-            TestWindow().QueueKey(vk::Escape, true);
-            break;
-        default:
-            return 1;
-        }
-        ++step;
-        return 1;
-    });
-    EXPECT_EQ(step, Done);
+    SaveFailsAndTheGameGoesOn(false);
     EXPECT_TRUE(fs::is_regular_file(folder / "taken"));
+}
+
+TEST_F(PainterAutoplayTest, ASaveOnAFullDiskSaysSoKeepsThePicturesThereAndTheGameGoesOn)
+{
+    const fs::path pictures = folder / "pictures";
+    fs::create_directories(pictures);
+    std::ofstream(pictures / "p_2020-01-01_00-00-00.bmp") << "an earlier picture";
+    settings.savepath = pictures.string();
+    SaveFailsAndTheGameGoesOn(true);
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(pictures)) kept.push_back(entry.path().filename().string());
+    EXPECT_EQ(kept, std::vector<std::string> { "p_2020-01-01_00-00-00.bmp" });
 }
 
 } // namespace
