@@ -219,13 +219,13 @@ struct FakeDecoder : VideoDecoder {
     FakeDecoder(Log& log, VideoStreamInfo stream, std::set<int> failing = {}) : log(log), stream(stream), failing(failing) {}
     ~FakeDecoder() override { ++log.closed; }
     const VideoStreamInfo& Info() const override { return stream; }
-    bool DecodeFrame(int index, VideoPixelFormat format, void* pixels, int pitchBytes) override
+    bool DecodeFrame(int index, const VideoFrameTarget& target) override
     {
-        EXPECT_EQ(format, VideoPixelFormat::Rgb565);
+        EXPECT_EQ(target.layout, VideoPixelLayout {}) << "the display's 5-6-5 layout";
         log.decodes.push_back(index);
         if (failing.count(index)) return false;
         for (int y = 0; y < stream.height; ++y) {
-            auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(pixels) + y * pitchBytes);
+            auto* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(target.pixels) + y * target.pitchBytes);
             std::fill(row, row + stream.width, static_cast<uint16_t>(index + 1));
         }
         return true;
