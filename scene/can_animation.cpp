@@ -157,10 +157,10 @@ void CanAnimation::DecodeFrame(int index, Surface& target) const
     // Every run was checked at load to end inside the rectangle, and the rectangle to fit
     // the target just now, so the loops below trust the counts. The cursor moves by whole
     // rows only when a skip or run crosses a row end, keeping division out of short runs.
+    uint16_t* const corner = target.Row(y) + x;
+    const ptrdiff_t pitch = target.Width();
     int row = 0;
     int column = 0;
-    uint16_t* rowStart = target.Row(y) + x;
-    const ptrdiff_t pitch = target.Width();
     for (;;) {
         const int32_t skip = ReadInt32(cursor);
         int32_t count = ReadInt32(cursor + 4);
@@ -168,29 +168,21 @@ void CanAnimation::DecodeFrame(int index, Surface& target) const
         if (skip < 0 && count < 0) return;
         if (skip >= width - column) {
             const long long ahead = static_cast<long long>(column) + skip;
-            const long long rows = ahead / width;
-            // A skip off the rectangle's end is only allowed when nothing is painted after it.
-            if (rows >= height - row) {
-                row = height;
-                column = 0;
-                continue;
-            }
-            row += static_cast<int>(rows);
-            rowStart += rows * pitch;
+            // A skip past the rectangle's end is only allowed when nothing is painted after it.
+            row = static_cast<int>(std::min<long long>(row + ahead / width, height));
             column = static_cast<int>(ahead % width);
         } else {
             column += skip;
         }
         while (count > 0) {
             const int n = std::min(count, width - column);
-            PaintRun(rowStart + column, cursor, n, palette);
+            PaintRun(corner + row * pitch + column, cursor, n, palette);
             cursor += n;
             count -= n;
             column += n;
             if (column == width) {
                 column = 0;
                 ++row;
-                rowStart += pitch;
             }
         }
     }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-// The helpers below pass vectors by value; they are all inside this file, so no caller
-// elsewhere can disagree about how.
+// The helpers below pass vectors by value. They are always inlined: the two builds of the
+// row functions would otherwise disagree with them about how (even in a debug build), and
+// no caller outside this file sees them.
 #pragma GCC diagnostic ignored "-Wpsabi"
+#define VECTOR_HELPER [[gnu::always_inline]] inline
 
 namespace {
 
@@ -16,40 +18,46 @@ using U16x16 = uint16_t __attribute__((vector_size(32)));
 using U8x16 = uint8_t __attribute__((vector_size(16)));
 
 constexpr int Lanes = 16;
-// The largest channel sum that is still 255 after the fraction bits go.
-constexpr int SumTop = (256 << 5) - 1;
 constexpr int FractionBits = 5;
+// The largest channel sum that is still 255 once the fraction bits go.
+constexpr int SumTop = (256 << FractionBits) - 1;
 
-// Y, U and V to red, green and blue, times 2^FractionBits. The rounding half is in yAdd.
+// Y, U and V to red, green and blue. Luma is scaled by yMul / 4 and offset by yAdd (which
+// holds the rounding half), chroma by its coefficients / 2^ChromaBits; both come out with
+// FractionBits fraction bits. The chroma products are taken at the finer scale, once a chroma
+// sample, so that the coarse 16-bit sums lose no more than rounding.
 struct Coefficients {
     int yMul, yAdd, redV, greenU, greenV, blueU;
 };
 
-// BT.601, as the codecs of small AVI files mean it.
-constexpr Coefficients TelevisionRange { 37, -16 * 37 + 16, 51, -13, -26, 65 };
-constexpr Coefficients FullRange { 32, 16, 45, -11, -23, 57 };
+constexpr int ChromaBits = 10;
+
+// BT.601, as the codecs of small AVI files mean it: the television range stretches 16 to 235
+// (luma) and 16 to 240 (chroma) over the whole 0 to 255.
+constexpr Coefficients TelevisionRange { 149, -596 + 16, 1634, -401, -832, 2066 };
+constexpr Coefficients FullRange { 128, 16, 1436, -352, -731, 1815 };
 
 struct Packing {
     int redLoss, redShift, greenLoss, greenShift, blueLoss, blueShift;
 };
 
-I16x16 LoadBytes(const uint8_t* from)
+VECTOR_HELPER U8x16 LoadBytes(const uint8_t* from)
 {
     U8x16 bytes;
     std::memcpy(&bytes, from, sizeof bytes);
-    return __builtin_convertvector(bytes, I16x16);
+    return bytes;
 }
 
-I16x16 LoadLanes(const int16_t* from)
+VECTOR_HELPER I16x16 LoadLanes(const int16_t* from)
 {
     I16x16 lanes;
     std::memcpy(&lanes, from, sizeof lanes);
     return lanes;
 }
 
-void StoreLanes(int16_t* to, I16x16 lanes) { std::memcpy(to, &lanes, sizeof lanes); }
+VECTOR_HELPER void StoreLanes(int16_t* to, I16x16 lanes) { std::memcpy(to, &lanes, sizeof lanes); }
 
-I16x16 Clamp(I16x16 value)
+VECTOR_HELPER I16x16 Clamp(I16x16 value)
 {
     const I16x16 zero {};
     const I16x16 top = zero + SumTop;
@@ -66,23 +74,34 @@ uint16_t PackScalar(int red, int green, int blue, const Packing& p)
 }
 
 // One row of chroma into each sample's red, green and blue share.
-__attribute__((target_clones("avx2", "default"))) void ChromaShares(const uint8_t* __restrict u, const uint8_t* __restrict v, int samples, const Coefficients& c,
-                  int16_t* __restrict red, int16_t* __restrict green, int16_t* __restrict blue)
+// Built twice, as LumaRow below.
+__attribute__((target_clones("avx2", "default"))) void ChromaShares(const uint8_t* __restrict u,
+                                                                   const uint8_t* __restrict v, int samples,
+                                                                   const Coefficients& c, int16_t* __restrict red,
+                                                                   int16_t* __restrict green,
+                                                                   int16_t* __restrict blue)
 {
+    constexpr int Half = 1 << (ChromaBits - FractionBits - 1);
+    constexpr int Shift = ChromaBits - FractionBits;
+    // A coefficient split into whole 2^-FractionBits steps and the remainder below them keeps
+    // every product inside 16 bits and gives exactly what the 32-bit products below would.
+    auto whole = [](int coefficient) { return static_cast<int16_t>(coefficient >> Shift); };
+    auto rest = [](int coefficient) { return static_cast<int16_t>(coefficient & ((1 << Shift) - 1)); };
     int i = 0;
     for (; i + Lanes <= samples; i += Lanes) {
-        const I16x16 cu = LoadBytes(u + i) - 128;
-        const I16x16 cv = LoadBytes(v + i) - 128;
-        StoreLanes(red + i, cv * static_cast<int16_t>(c.redV));
-        StoreLanes(green + i, cu * static_cast<int16_t>(c.greenU) + cv * static_cast<int16_t>(c.greenV));
-        StoreLanes(blue + i, cu * static_cast<int16_t>(c.blueU));
+        const I16x16 cu = __builtin_convertvector(LoadBytes(u + i), I16x16) - 128;
+        const I16x16 cv = __builtin_convertvector(LoadBytes(v + i), I16x16) - 128;
+        StoreLanes(red + i, cv * whole(c.redV) + ((cv * rest(c.redV) + Half) >> Shift));
+        StoreLanes(green + i, cu * whole(c.greenU) + cv * whole(c.greenV) +
+                                  ((cu * rest(c.greenU) + cv * rest(c.greenV) + Half) >> Shift));
+        StoreLanes(blue + i, cu * whole(c.blueU) + ((cu * rest(c.blueU) + Half) >> Shift));
     }
     for (; i < samples; ++i) {
         const int cu = u[i] - 128;
         const int cv = v[i] - 128;
-        red[i] = static_cast<int16_t>(cv * c.redV);
-        green[i] = static_cast<int16_t>(cu * c.greenU + cv * c.greenV);
-        blue[i] = static_cast<int16_t>(cu * c.blueU);
+        red[i] = static_cast<int16_t>((cv * c.redV + Half) >> Shift);
+        green[i] = static_cast<int16_t>((cu * c.greenU + cv * c.greenV + Half) >> Shift);
+        blue[i] = static_cast<int16_t>((cu * c.blueU + Half) >> Shift);
     }
 }
 
@@ -95,14 +114,21 @@ void Widen(const int16_t* __restrict from, int samples, int16_t* __restrict to)
     }
 }
 
-// Built twice: for machines with 256-bit integer vectors and for the rest.
-__attribute__((target_clones("avx2", "default"))) void LumaRow(const uint8_t* __restrict y, const int16_t* __restrict red, const int16_t* __restrict green,
-             const int16_t* __restrict blue, int width, const Coefficients& c, const Packing& p,
-             uint16_t* __restrict out)
+// Built twice: for machines with 256-bit integer vectors, which take the sixteen lanes in
+// one go, and for the rest; the program picks one when it starts.
+__attribute__((target_clones("avx2", "default"))) void LumaRow(const uint8_t* __restrict y,
+                                                              const int16_t* __restrict red,
+                                                              const int16_t* __restrict green,
+                                                              const int16_t* __restrict blue, int width,
+                                                              const Coefficients& c, const Packing& p,
+                                                              uint16_t* __restrict out)
 {
     int x = 0;
     for (; x + Lanes <= width; x += Lanes) {
-        const I16x16 luma = LoadBytes(y + x) * static_cast<int16_t>(c.yMul) + static_cast<int16_t>(c.yAdd);
+        // At most 255 x 149 before the quarter, which an unsigned lane holds.
+        const U16x16 bytes = __builtin_convertvector(LoadBytes(y + x), U16x16);
+        const U16x16 scaled = (bytes * static_cast<uint16_t>(c.yMul)) >> 2;
+        const I16x16 luma = reinterpret_cast<I16x16>(scaled) + static_cast<int16_t>(c.yAdd);
         // Clamped before the fraction bits go, which saves a shift a channel.
         const U16x16 r = reinterpret_cast<U16x16>(Clamp(luma + LoadLanes(red + x)));
         const U16x16 g = reinterpret_cast<U16x16>(Clamp(luma + LoadLanes(green + x)));
@@ -113,8 +139,9 @@ __attribute__((target_clones("avx2", "default"))) void LumaRow(const uint8_t* __
         std::memcpy(out + x, &pixels, sizeof pixels);
     }
     for (; x < width; ++x) {
-        const int luma = y[x] * c.yMul + c.yAdd;
-        out[x] = PackScalar(ClampScalar((luma + red[x]) >> FractionBits), ClampScalar((luma + green[x]) >> FractionBits),
+        const int luma = ((y[x] * c.yMul) >> 2) + c.yAdd;
+        out[x] = PackScalar(ClampScalar((luma + red[x]) >> FractionBits),
+                            ClampScalar((luma + green[x]) >> FractionBits),
                             ClampScalar((luma + blue[x]) >> FractionBits), p);
     }
 }

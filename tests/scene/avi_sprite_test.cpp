@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "graphics/display.h"
 #include "platform/ffmpeg/ffmpeg_video_decoder.h"
+#include "platform/window.h"
 #include "scene/active_screen.h"
 #include "scene/avi_sprite.h"
 #include "scene/scene_class.h"
@@ -133,6 +136,43 @@ TEST_F(AviSpriteTest, FilesOfSeveralCodecsShowTheirFramesAtTheirTicks)
             << "the picture stands the right way up: its black half at the bottom";
     }
     EXPECT_EQ(FfmpegVideoDecoder::OpenCount(), 0) << "every decoder was closed with its sprite";
+}
+
+// Frames are converted straight into the display's own layout: through the YUV converter for
+// MJPEG and through libswscale for raw pictures, which it writes directly for the layouts it
+// names and through rows of red, green and blue for any other.
+TEST_F(AviSpriteTest, EveryDisplayLayoutShowsTheVideosColours)
+{
+    struct Layout {
+        const char* name;
+        PixelMasks masks;
+    };
+    const Layout layouts[] = {
+        { "5-5-5", PixelMasks { 0x7C00, 0x03E0, 0x001F } },
+        { "5-6-5 with blue high", PixelMasks { 0x001F, 0x07E0, 0xF800 } },
+        { "green low, blue in the middle", PixelMasks { 0xF800, 0x001F, 0x07E0 } },
+    };
+    const std::pair<const char*, const char*> codecs[] = {
+        { "mjpeg", "-c:v mjpeg -q:v 2 -pix_fmt yuvj420p" },
+        { "rawvideo", "-c:v rawvideo -pix_fmt bgr24" },
+    };
+    for (const auto& [codec, encoder] : codecs) MakeVideo(folder, codec, encoder, 30);
+    for (const Layout& layout : layouts) {
+        display.AnalyseMasks(layout.masks);
+        for (const auto& [codec, encoder] : codecs) {
+            SCOPED_TRACE(std::string(layout.name) + ", " + codec);
+            AviSprite sprite;
+            sprite.SetPos(SpriteX, SpriteY);
+            sprite.Open(codec);
+            std::vector<int> shown { DrawnFrame(sprite) };
+            for (int tick = 0; tick < 3; ++tick) {
+                sprite.Update();
+                shown.push_back(DrawnFrame(sprite));
+            }
+            EXPECT_EQ(shown, (std::vector<int> { 0, 1, 2, 3 })) << "red, green, blue and yellow in their places";
+            EXPECT_EQ(FrameOfPixel(frame.At(SpriteX + 3, SpriteY + VideoHeight - 3)), -1);
+        }
+    }
 }
 
 TEST_F(AviSpriteTest, ADamagedFrameOfARealFileKeepsThePreviousPictureAndPlayGoesOn)
