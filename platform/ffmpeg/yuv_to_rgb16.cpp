@@ -55,14 +55,14 @@ VECTOR_HELPER I16x16 LoadLanes(const int16_t* from)
     return lanes;
 }
 
-VECTOR_HELPER void StoreLanes(int16_t* to, I16x16 lanes) { std::memcpy(to, &lanes, sizeof lanes); }
+VECTOR_HELPER void StoreLanes(int16_t* to, const I16x16& lanes) { std::memcpy(to, &lanes, sizeof lanes); }
 
-VECTOR_HELPER I16x16 Clamp(I16x16 value)
+VECTOR_HELPER I16x16 Clamp(const I16x16& sum)
 {
     const I16x16 zero {};
     const I16x16 top = zero + SumTop;
-    value = value < zero ? zero : value;
-    return value > top ? top : value;
+    const I16x16 above = sum < zero ? zero : sum;
+    return above > top ? top : above;
 }
 
 int ClampScalar(int value) { return std::clamp(value, 0, 255); }
@@ -74,7 +74,7 @@ uint16_t PackScalar(int red, int green, int blue, const Packing& p)
 }
 
 // One row of chroma into each sample's red, green and blue share.
-// Built twice, as LumaRow below.
+// Built twice, as the row functions below.
 __attribute__((target_clones("avx2", "default"))) void ChromaShares(const uint8_t* __restrict u,
                                                                    const uint8_t* __restrict v, int samples,
                                                                    const Coefficients& c, int16_t* __restrict red,
@@ -114,15 +114,15 @@ void Widen(const int16_t* __restrict from, int samples, int16_t* __restrict to)
     }
 }
 
-// Built twice: for machines with 256-bit integer vectors, which take the sixteen lanes in
-// one go, and for the rest; the program picks one when it starts.
-__attribute__((target_clones("avx2", "default"))) void LumaRow(const uint8_t* __restrict y,
-                                                              const int16_t* __restrict red,
-                                                              const int16_t* __restrict green,
-                                                              const int16_t* __restrict blue, int width,
-                                                              const Coefficients& c, const Packing& p,
-                                                              uint16_t* __restrict out)
+// One row of pixels from its luma and its chroma shares. `Fixed` names a layout known when
+// compiling, whose shifts become constants (a shift by a count held in a register costs
+// twice as much on common machines); otherwise `p` gives it.
+template <const Packing* Fixed>
+VECTOR_HELPER void LumaRowIn(const uint8_t* __restrict y, const int16_t* __restrict red,
+                             const int16_t* __restrict green, const int16_t* __restrict blue, int width,
+                             const Coefficients& c, const Packing& given, uint16_t* __restrict out)
 {
+    const Packing& p = Fixed ? *Fixed : given;
     int x = 0;
     for (; x + Lanes <= width; x += Lanes) {
         // At most 255 x 149 before the quarter, which an unsigned lane holds.
@@ -134,8 +134,8 @@ __attribute__((target_clones("avx2", "default"))) void LumaRow(const uint8_t* __
         const U16x16 g = reinterpret_cast<U16x16>(Clamp(luma + LoadLanes(green + x)));
         const U16x16 b = reinterpret_cast<U16x16>(Clamp(luma + LoadLanes(blue + x)));
         const U16x16 pixels = ((r >> (FractionBits + p.redLoss)) << p.redShift) |
-                             ((g >> (FractionBits + p.greenLoss)) << p.greenShift) |
-                             ((b >> (FractionBits + p.blueLoss)) << p.blueShift);
+                              ((g >> (FractionBits + p.greenLoss)) << p.greenShift) |
+                              ((b >> (FractionBits + p.blueLoss)) << p.blueShift);
         std::memcpy(out + x, &pixels, sizeof pixels);
     }
     for (; x < width; ++x) {
@@ -146,10 +146,39 @@ __attribute__((target_clones("avx2", "default"))) void LumaRow(const uint8_t* __
     }
 }
 
+constexpr Packing Packing565 { 3, 11, 2, 5, 3, 0 };
+constexpr Packing Packing555 { 3, 10, 3, 5, 3, 0 };
+
+using LumaRowFunction = void (*)(const uint8_t*, const int16_t*, const int16_t*, const int16_t*, int,
+                                 const Coefficients&, const Packing&, uint16_t*);
+
+// Each built twice: for machines with 256-bit integer vectors, which take the sixteen lanes
+// in one go, and for the rest; the program picks one when it starts.
+#define LUMA_ROW(name, fixed)                                                                                    \
+    __attribute__((target_clones("avx2", "default"))) void name(                                               \
+        const uint8_t* __restrict y, const int16_t* __restrict red, const int16_t* __restrict green,            \
+        const int16_t* __restrict blue, int width, const Coefficients& c, const Packing& p, uint16_t* __restrict out) \
+    {                                                                                                           \
+        LumaRowIn<fixed>(y, red, green, blue, width, c, p, out);                                               \
+    }
+LUMA_ROW(LumaRow565, &Packing565)
+LUMA_ROW(LumaRow555, &Packing555)
+LUMA_ROW(LumaRowAny, nullptr)
+#undef LUMA_ROW
+
+bool SamePacking(const Packing& a, const Packing& b)
+{
+    return a.redLoss == b.redLoss && a.redShift == b.redShift && a.greenLoss == b.greenLoss &&
+           a.greenShift == b.greenShift && a.blueLoss == b.blueLoss && a.blueShift == b.blueShift;
+}
+
 template <int ShiftX>
 void ConvertRows(const YuvPlanes& planes, int width, int height, const Coefficients& c, const Packing& p,
                  std::vector<int16_t>& chroma, uint8_t* pixels, int pitchBytes)
 {
+    const LumaRowFunction lumaRow = SamePacking(p, Packing565)   ? LumaRow565
+                                    : SamePacking(p, Packing555) ? LumaRow555
+                                                                 : LumaRowAny;
     const int samples = (width + (1 << ShiftX) - 1) >> ShiftX;
     // Three rows of shares at pixel resolution, then (when chroma is narrower) three at its own.
     const size_t stride = static_cast<size_t>(samples << ShiftX) + Lanes;
@@ -173,7 +202,7 @@ void ConvertRows(const YuvPlanes& planes, int width, int height, const Coefficie
                 Widen<ShiftX>(narrow + 2 * stride, samples, blue);
             }
         }
-        LumaRow(planes.y + static_cast<ptrdiff_t>(row) * planes.yPitch, red, green, blue, width, c, p,
+        lumaRow(planes.y + static_cast<ptrdiff_t>(row) * planes.yPitch, red, green, blue, width, c, p,
                 reinterpret_cast<uint16_t*>(pixels + static_cast<ptrdiff_t>(row) * pitchBytes));
     }
 }
