@@ -114,15 +114,20 @@ void Widen(const int16_t* __restrict from, int samples, int16_t* __restrict to)
     }
 }
 
-// One row of pixels from its luma and its chroma shares. `Fixed` names a layout known when
-// compiling, whose shifts become constants (a shift by a count held in a register costs
-// twice as much on common machines); otherwise `p` gives it.
-template <const Packing* Fixed>
+constexpr Packing Packing565 { 3, 11, 2, 5, 3, 0 };
+constexpr Packing Packing555 { 3, 10, 3, 5, 3, 0 };
+
+enum class Known { Rgb565, Rgb555, None };
+
+// One row of pixels from its luma and its chroma shares. A layout known when compiling has
+// its shifts made constants (a shift by a count held in a register costs twice as much on
+// common machines); otherwise `given` says it.
+template <Known Layout>
 VECTOR_HELPER void LumaRowIn(const uint8_t* __restrict y, const int16_t* __restrict red,
                              const int16_t* __restrict green, const int16_t* __restrict blue, int width,
                              const Coefficients& c, const Packing& given, uint16_t* __restrict out)
 {
-    const Packing& p = Fixed ? *Fixed : given;
+    const Packing& p = Layout == Known::Rgb565 ? Packing565 : Layout == Known::Rgb555 ? Packing555 : given;
     int x = 0;
     for (; x + Lanes <= width; x += Lanes) {
         // At most 255 x 149 before the quarter, which an unsigned lane holds.
@@ -146,24 +151,21 @@ VECTOR_HELPER void LumaRowIn(const uint8_t* __restrict y, const int16_t* __restr
     }
 }
 
-constexpr Packing Packing565 { 3, 11, 2, 5, 3, 0 };
-constexpr Packing Packing555 { 3, 10, 3, 5, 3, 0 };
-
 using LumaRowFunction = void (*)(const uint8_t*, const int16_t*, const int16_t*, const int16_t*, int,
                                  const Coefficients&, const Packing&, uint16_t*);
 
 // Each built twice: for machines with 256-bit integer vectors, which take the sixteen lanes
 // in one go, and for the rest; the program picks one when it starts.
-#define LUMA_ROW(name, fixed)                                                                                    \
+#define LUMA_ROW(name, known)                                                                                    \
     __attribute__((target_clones("avx2", "default"))) void name(                                               \
         const uint8_t* __restrict y, const int16_t* __restrict red, const int16_t* __restrict green,            \
         const int16_t* __restrict blue, int width, const Coefficients& c, const Packing& p, uint16_t* __restrict out) \
     {                                                                                                           \
-        LumaRowIn<fixed>(y, red, green, blue, width, c, p, out);                                               \
+        LumaRowIn<known>(y, red, green, blue, width, c, p, out);                                               \
     }
-LUMA_ROW(LumaRow565, &Packing565)
-LUMA_ROW(LumaRow555, &Packing555)
-LUMA_ROW(LumaRowAny, nullptr)
+LUMA_ROW(LumaRow565, Known::Rgb565)
+LUMA_ROW(LumaRow555, Known::Rgb555)
+LUMA_ROW(LumaRowAny, Known::None)
 #undef LUMA_ROW
 
 bool SamePacking(const Packing& a, const Packing& b)
