@@ -3,15 +3,17 @@
 //   can_frame: our CAN decoder painting a 320x240 frame (256-colour palette converted, every
 //              pixel looked up) against SDL's blit of an 8-bit palettised surface of that size
 //              into a 16-bit one, its palette set anew each time as a CAN frame brings its own.
-//   avi_frame: a 320x240 MJPEG frame decoded and converted to the display's 5-6-5 pixels, as
-//              the video sprite asks for it, against libavcodec's decoding of the same frame
-//              alone, without the conversion.
+//   avi_frame: a 320x240 MJPEG frame (4:2:0, as the game's videos are made) decoded and
+//              converted to the display's 5-6-5 pixels, as the video sprite asks for it,
+//              against libavcodec's decoding of the same frame alone, without the conversion.
+//   avi_frame_444: the same for a frame of full chroma (4:4:4).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -77,46 +79,53 @@ void CanFramePeer(benchmark::State& state)
     SDL_FreeSurface(target);
 }
 
-// A two-second MJPEG test picture made by the ffmpeg command, once for both cases.
-const std::string& TestVideo()
+// A two-second MJPEG test picture made by the ffmpeg command, once per chroma layout: 4:2:0
+// as the game's own videos are built (tools/build_data.py), and 4:4:4, what the command picks
+// by itself for a picture of full colour.
+const std::string& TestVideo(const std::string& pixelFormat)
 {
-    static const std::string path = [] {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zan_media_bench";
-        std::filesystem::create_directories(folder);
-        const std::string file = (folder / "testsrc.avi").string();
-        const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=320x240:rate=15 -t 2 "
-                                    "-c:v mjpeg -q:v 3 '" + file + "'";
-        if (std::system(command.c_str()) != 0) std::abort();
-        return file;
-    }();
-    return path;
+    static std::map<std::string, std::string> made;
+    auto found = made.find(pixelFormat);
+    if (found != made.end()) return found->second;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zan_media_bench";
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / ("testsrc_" + pixelFormat + ".avi")).string();
+    const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=320x240:rate=15 -t 2 "
+                                "-c:v mjpeg -q:v 2 -pix_fmt " + pixelFormat + " '" + file + "'";
+    if (std::system(command.c_str()) != 0) std::abort();
+    return made.emplace(pixelFormat, file).first->second;
 }
 
-std::unique_ptr<FfmpegVideoDecoder> OpenTestVideo()
+std::unique_ptr<FfmpegVideoDecoder> OpenTestVideo(const std::string& pixelFormat)
 {
     StartFfmpegVideo();
     VideoOpenError error;
-    auto decoder = FfmpegVideoDecoder::Open(TestVideo(), error);
+    auto decoder = FfmpegVideoDecoder::Open(TestVideo(pixelFormat), error);
     if (!decoder) std::abort();
     return decoder;
 }
 
-void AviFrameOurs(benchmark::State& state)
+// Decoded and converted into the 5-6-5 pixels of a picture of the video's size, as the
+// video sprite does.
+void AviFrameOurs(benchmark::State& state, const std::string& pixelFormat)
 {
-    auto decoder = OpenTestVideo();
+    auto decoder = OpenTestVideo(pixelFormat);
     const VideoStreamInfo& info = decoder->Info();
-    std::vector<uint16_t> pixels(static_cast<size_t>(info.width) * info.height);
+    Surface picture(info.width, info.height);
+    VideoFrameTarget target;
+    target.pixels = picture.Pixels();
+    target.pitchBytes = info.width * 2;
     int index = 0;
     for (auto _ : state) {
-        if (!decoder->DecodeFrame(index, VideoPixelFormat::Rgb565, pixels.data(), info.width * 2)) state.SkipWithError("decode failed");
+        if (!decoder->DecodeFrame(index, target)) state.SkipWithError("decode failed");
         index = (index + 1) % info.length;
-        benchmark::DoNotOptimize(pixels.data());
+        benchmark::DoNotOptimize(picture.Pixels());
     }
 }
 
-void AviFramePeer(benchmark::State& state)
+void AviFramePeer(benchmark::State& state, const std::string& pixelFormat)
 {
-    auto decoder = OpenTestVideo();
+    auto decoder = OpenTestVideo(pixelFormat);
     const int length = decoder->Info().length;
     int index = 0;
     for (auto _ : state) {
@@ -129,5 +138,7 @@ void AviFramePeer(benchmark::State& state)
 
 BENCHMARK(CanFrameOurs)->Name("can_frame/ours");
 BENCHMARK(CanFramePeer)->Name("can_frame/peer");
-BENCHMARK(AviFrameOurs)->Name("avi_frame/ours");
-BENCHMARK(AviFramePeer)->Name("avi_frame/peer");
+BENCHMARK_CAPTURE(AviFrameOurs, game, std::string("yuvj420p"))->Name("avi_frame/ours");
+BENCHMARK_CAPTURE(AviFramePeer, game, std::string("yuvj420p"))->Name("avi_frame/peer");
+BENCHMARK_CAPTURE(AviFrameOurs, full_chroma, std::string("yuvj444p"))->Name("avi_frame_444/ours");
+BENCHMARK_CAPTURE(AviFramePeer, full_chroma, std::string("yuvj444p"))->Name("avi_frame_444/peer");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,9 +15,22 @@ struct VideoStreamInfo {
     int height = 0;
 };
 
-// The pixel layouts a decoder can write: the two 16-bit display layouts (native byte order)
-// and 8-bit red, green, blue for anything else.
-enum class VideoPixelFormat { Rgb565, Rgb555, Rgb24 };
+// The 16-bit pixel layout a decoder writes: each channel keeps its top 8 - loss bits, its
+// lowest bit at `shift` (5-6-5 by default).
+struct VideoPixelLayout {
+    int redLoss = 3, redShift = 11;
+    int greenLoss = 2, greenShift = 5;
+    int blueLoss = 3, blueShift = 0;
+    bool operator==(const VideoPixelLayout&) const = default;
+};
+
+// Where a decoder writes a frame: Info().height rows of Info().width pixels, top row first,
+// rows `pitchBytes` apart (even, at least two bytes a pixel), in `layout`.
+struct VideoFrameTarget {
+    uint16_t* pixels = nullptr;
+    int pitchBytes = 0;
+    VideoPixelLayout layout;
+};
 
 // Why a video could not be opened.
 enum class VideoOpenError {
@@ -33,8 +47,8 @@ public:
     virtual ~VideoDecoder() = default;
 
     virtual const VideoStreamInfo& Info() const = 0;
-    // Writes frame `index` into `pixels`: Info().height rows of Info().width pixels, top row
-    // first, rows `pitchBytes` apart. False when the frame cannot be decoded; `pixels` are
-    // then left as they were, and any frame may be asked for next.
-    virtual bool DecodeFrame(int index, VideoPixelFormat format, void* pixels, int pitchBytes) = 0;
+    // Decodes frame `index` and converts it straight into `target`, in one pass. False when
+    // the frame cannot be decoded; the target's pixels are then left as they were, and any
+    // frame may be asked for next.
+    virtual bool DecodeFrame(int index, const VideoFrameTarget& target) = 0;
 };

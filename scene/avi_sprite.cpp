@@ -13,15 +13,6 @@
 #include "base/exception.h"
 #include "shell/input.h"
 
-namespace {
-
-bool SameLayout(const PixelLayout& layout, uint16_t red, uint16_t green, uint16_t blue)
-{
-    return layout.redMask == red && layout.greenMask == green && layout.blueMask == blue;
-}
-
-} // namespace
-
 void AviSprite::ReadLine(std::string_view line)
 {
     std::string_view value;
@@ -78,8 +69,6 @@ void AviSprite::Close()
 {
     decoder.reset();
     picture.reset();
-    scratch.clear();
-    scratch.shrink_to_fit();
 }
 
 void AviSprite::Update()
@@ -117,20 +106,11 @@ void AviSprite::Draw()
 bool AviSprite::DecodeInto(int index)
 {
     Surface& surface = *picture->GetSurface();
-    const int pitch = surface.Width() * static_cast<int>(sizeof(uint16_t));
     const PixelLayout& layout = display.Layout();
-    if (SameLayout(layout, 0xF800, 0x07E0, 0x001F))
-        return decoder->DecodeFrame(index, VideoPixelFormat::Rgb565, surface.Pixels(), pitch);
-    if (SameLayout(layout, 0x7C00, 0x03E0, 0x001F))
-        return decoder->DecodeFrame(index, VideoPixelFormat::Rgb555, surface.Pixels(), pitch);
-
-    const size_t bytes = static_cast<size_t>(width) * height * 3;
-    if (scratch.size() != bytes) scratch.assign(bytes, 0);
-    if (!decoder->DecodeFrame(index, VideoPixelFormat::Rgb24, scratch.data(), width * 3)) return false;
-    const uint8_t* rgb = scratch.data();
-    for (int row = 0; row < height; ++row) {
-        uint16_t* out = surface.Row(row);
-        for (int column = 0; column < width; ++column, rgb += 3) out[column] = display.PackColor(rgb[0], rgb[1], rgb[2]);
-    }
-    return true;
+    VideoFrameTarget target;
+    target.pixels = surface.Pixels();
+    target.pitchBytes = surface.Width() * static_cast<int>(sizeof(uint16_t));
+    target.layout = VideoPixelLayout { layout.redLoss, layout.redShift, layout.greenLoss, layout.greenShift,
+                                       layout.blueLoss, layout.blueShift };
+    return decoder->DecodeFrame(index, target);
 }

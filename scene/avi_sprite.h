@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "graphics/bitmap.h"
 #include "platform/video_decoder.h"
@@ -16,8 +15,8 @@
 // the video's black background lets the scene show through. Scene files give it with the
 // sprite keys "strAnimName: " (the video), "bColorKey: " and "Pos: x,y".
 //
-// A frame is decoded only when the shown frame changes, in Draw, into a picture of the
-// video's size that is then drawn like any bitmap.
+// A frame is decoded only when the shown frame changes, in Draw, straight into a picture of
+// the video's size that is then drawn like any bitmap.
 class AviSprite : public SceneObject {
 public:
     static constexpr size_t MaxAnimNameLength = 31;
@@ -66,8 +65,8 @@ public:
     int bColorKey = 0;
 
 private:
-    // Decodes frame `index` into the picture in the display's pixel layout; false when the
-    // decoder could not give it.
+    // Decodes frame `index` straight into the picture's pixels, in the display's pixel layout;
+    // false when the decoder could not give it.
     bool DecodeInto(int index);
 
     std::string strAnimName;
@@ -80,6 +79,4 @@ private:
     std::optional<Bitmap> picture;
     std::unique_ptr<VideoDecoder> decoder;
     VideoStreamInfo info;
-    // Frames of another pixel layout than the decoder writes directly pass through here.
-    std::vector<uint8_t> scratch;
 };

@@ -1,8 +1,6 @@
 #include "scene/can_animation.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -23,21 +21,11 @@ int32_t ReadInt32(const uint8_t* bytes)
 }
 
 // One row's share of a run. The pointers never overlap (the file's bytes and the picture's
-// pixels), which the compiler is told so that it can keep several lookups in flight.
+// pixels), and the loop is kept to one lookup and one store a pixel, with no branch, so that
+// the compiler turns it into vector code.
 void PaintRun(uint16_t* __restrict out, const uint8_t* __restrict indices, int count, const uint16_t* __restrict palette)
 {
-    int i = 0;
-    // Four pixels a store: two words put together, in the machine's byte order.
-    for (; i + 4 <= count; i += 4) {
-        uint64_t four = static_cast<uint64_t>(palette[indices[i]]) | static_cast<uint64_t>(palette[indices[i + 1]]) << 16 |
-                        static_cast<uint64_t>(palette[indices[i + 2]]) << 32 |
-                        static_cast<uint64_t>(palette[indices[i + 3]]) << 48;
-        if constexpr (std::endian::native == std::endian::big) {
-            four = (four >> 48) | ((four >> 16) & 0xFFFF0000u) | ((four << 16) & 0xFFFF00000000ull) | (four << 48);
-        }
-        std::memcpy(out + i, &four, sizeof four);
-    }
-    for (; i < count; ++i) out[i] = palette[indices[i]];
+    for (int i = 0; i < count; ++i) out[i] = palette[indices[i]];
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path)
@@ -164,31 +152,38 @@ void CanAnimation::DecodeFrame(int index, Surface& target) const
     const uint8_t* cursor = data.data() + frameOffsets[static_cast<size_t>(index)];
     uint16_t palette[PaletteEntries];
     const PixelLayout& layout = display.Layout();
-    for (int i = 0; i < PaletteEntries; ++i, cursor += 3) {
-        palette[i] = static_cast<uint16_t>(((cursor[0] >> layout.redLoss) << layout.redShift) |
-                                           ((cursor[1] >> layout.greenLoss) << layout.greenShift) |
-                                           ((cursor[2] >> layout.blueLoss) << layout.blueShift));
-    }
+    for (int i = 0; i < PaletteEntries; ++i, cursor += 3) palette[i] = layout.Pack(cursor[0], cursor[1], cursor[2]);
 
-    long long position = 0;
+    // Every run was checked at load to end inside the rectangle, and the rectangle to fit
+    // the target just now, so the loops below trust the counts. The cursor moves by whole
+    // rows only when a skip or run crosses a row end, keeping division out of short runs.
+    uint16_t* const corner = target.Row(y) + x;
+    const ptrdiff_t pitch = target.Width();
+    int row = 0;
+    int column = 0;
     for (;;) {
         const int32_t skip = ReadInt32(cursor);
         int32_t count = ReadInt32(cursor + 4);
         cursor += RunHeaderSize;
         if (skip < 0 && count < 0) return;
-        position += skip;
-        if (count == 0) continue;
-        // Checked at load: the run ends inside the rectangle.
-        int row = static_cast<int>(position / width);
-        int column = static_cast<int>(position % width);
-        position += count;
+        if (skip >= width - column) {
+            const long long ahead = static_cast<long long>(column) + skip;
+            // A skip past the rectangle's end is only allowed when nothing is painted after it.
+            row = static_cast<int>(std::min<long long>(row + ahead / width, height));
+            column = static_cast<int>(ahead % width);
+        } else {
+            column += skip;
+        }
         while (count > 0) {
             const int n = std::min(count, width - column);
-            PaintRun(target.Row(y + row) + x + column, cursor, n, palette);
+            PaintRun(corner + row * pitch + column, cursor, n, palette);
             cursor += n;
             count -= n;
-            column = 0;
-            ++row;
+            column += n;
+            if (column == width) {
+                column = 0;
+                ++row;
+            }
         }
     }
 }

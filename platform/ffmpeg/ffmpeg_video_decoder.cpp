@@ -5,6 +5,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/log.h>
 #include <libavutil/mathematics.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -19,18 +20,17 @@ std::atomic<int> openDecoders { 0 };
 // cheaper to seek to the key frame before them.
 constexpr int MaxDecodeAhead = 48;
 
-AVPixelFormat OutputFormat(VideoPixelFormat format)
+// The packed format libswscale writes for a layout; none for a layout it has no name for.
+AVPixelFormat PackedFormat(const VideoPixelLayout& layout)
 {
-    switch (format) {
-    case VideoPixelFormat::Rgb565:
-        return AV_PIX_FMT_RGB565;
-    case VideoPixelFormat::Rgb555:
-        return AV_PIX_FMT_RGB555;
-    case VideoPixelFormat::Rgb24:
-        return AV_PIX_FMT_RGB24;
-    }
-    return AV_PIX_FMT_RGB24;
+    if (layout == VideoPixelLayout { 3, 11, 2, 5, 3, 0 }) return AV_PIX_FMT_RGB565;
+    if (layout == VideoPixelLayout { 3, 10, 3, 5, 3, 0 }) return AV_PIX_FMT_RGB555;
+    if (layout == VideoPixelLayout { 3, 0, 2, 5, 3, 11 }) return AV_PIX_FMT_BGR565;
+    if (layout == VideoPixelLayout { 3, 0, 3, 5, 3, 10 }) return AV_PIX_FMT_BGR555;
+    return AV_PIX_FMT_NONE;
 }
+
+bool ChannelFits(int loss, int shift) { return loss >= 0 && loss <= 8 && shift >= 0 && shift < 16; }
 
 bool Valid(AVRational rate) { return rate.num > 0 && rate.den > 0; }
 
@@ -194,12 +194,87 @@ bool FfmpegVideoDecoder::Reach(int index)
 
 bool FfmpegVideoDecoder::DecodeOnly(int index) { return Reach(index); }
 
-bool FfmpegVideoDecoder::DecodeFrame(int index, VideoPixelFormat pixelFormat, void* pixels, int pitchBytes)
+bool FfmpegVideoDecoder::DecodeFrame(int index, const VideoFrameTarget& target)
 {
-    if (!pixels || !Reach(index) || !PrepareConverter(OutputFormat(pixelFormat))) return false;
-    uint8_t* planes[4] = { static_cast<uint8_t*>(pixels), nullptr, nullptr, nullptr };
-    int pitches[4] = { pitchBytes, 0, 0, 0 };
-    return sws_scale(converter, frame->data, frame->linesize, 0, frame->height, planes, pitches) > 0;
+    if (!target.pixels || target.pitchBytes % 2 != 0 || target.pitchBytes / 2 < info.width) return false;
+    if (!Reach(index)) return false;
+    YuvPlanes planes;
+    if (frame->width == info.width && frame->height == info.height && PlanarYuv(planes) &&
+        YuvToRgb16::Supports(planes, info.width, info.height, target.layout)) {
+        yuvConverter.Convert(planes, info.width, info.height, target.layout, target.pixels, target.pitchBytes);
+        return true;
+    }
+    return ConvertWithScaler(target);
+}
+
+bool FfmpegVideoDecoder::PlanarYuv(YuvPlanes& planes) const
+{
+    const AVPixFmtDescriptor* description = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
+    if (!description || description->nb_components < 3) return false;
+    constexpr uint64_t NotPlainYuv = AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_BITSTREAM |
+                                     AV_PIX_FMT_FLAG_HWACCEL | AV_PIX_FMT_FLAG_BE | AV_PIX_FMT_FLAG_FLOAT |
+                                     AV_PIX_FMT_FLAG_BAYER;
+    if (!(description->flags & AV_PIX_FMT_FLAG_PLANAR) || (description->flags & NotPlainYuv)) return false;
+    // One byte a sample, each of Y, U and V alone in its own plane, in that order.
+    for (int i = 0; i < 3; ++i) {
+        const AVComponentDescriptor& component = description->comp[i];
+        if (component.plane != i || component.depth != 8 || component.step != 1 || component.shift != 0 ||
+            component.offset != 0)
+            return false;
+    }
+    planes.y = frame->data[0];
+    planes.u = frame->data[1];
+    planes.v = frame->data[2];
+    planes.yPitch = frame->linesize[0];
+    planes.uPitch = frame->linesize[1];
+    planes.vPitch = frame->linesize[2];
+    planes.chromaShiftX = description->log2_chroma_w;
+    planes.chromaShiftY = description->log2_chroma_h;
+    switch (frame->format) {
+    case AV_PIX_FMT_YUVJ420P:
+    case AV_PIX_FMT_YUVJ422P:
+    case AV_PIX_FMT_YUVJ444P:
+    case AV_PIX_FMT_YUVJ440P:
+    case AV_PIX_FMT_YUVJ411P:
+        planes.fullRange = true;
+        break;
+    default:
+        planes.fullRange = frame->color_range == AVCOL_RANGE_JPEG;
+        break;
+    }
+    return true;
+}
+
+bool FfmpegVideoDecoder::ConvertWithScaler(const VideoFrameTarget& target)
+{
+    const VideoPixelLayout& layout = target.layout;
+    const AVPixelFormat packed = PackedFormat(layout);
+    if (packed != AV_PIX_FMT_NONE) {
+        if (!PrepareConverter(packed)) return false;
+        uint8_t* planes[4] = { reinterpret_cast<uint8_t*>(target.pixels), nullptr, nullptr, nullptr };
+        int pitches[4] = { target.pitchBytes, 0, 0, 0 };
+        return sws_scale(converter, frame->data, frame->linesize, 0, frame->height, planes, pitches) > 0;
+    }
+    // A layout of its own: the picture passes through rows of red, green and blue.
+    if (!ChannelFits(layout.redLoss, layout.redShift) || !ChannelFits(layout.greenLoss, layout.greenShift) ||
+        !ChannelFits(layout.blueLoss, layout.blueShift) || !PrepareConverter(AV_PIX_FMT_RGB24))
+        return false;
+    const size_t rowBytes = static_cast<size_t>(info.width) * 3;
+    rgbRows.resize(rowBytes * static_cast<size_t>(info.height));
+    uint8_t* planes[4] = { rgbRows.data(), nullptr, nullptr, nullptr };
+    int pitches[4] = { static_cast<int>(rowBytes), 0, 0, 0 };
+    if (sws_scale(converter, frame->data, frame->linesize, 0, frame->height, planes, pitches) <= 0) return false;
+    auto* out = reinterpret_cast<uint8_t*>(target.pixels);
+    for (int row = 0; row < info.height; ++row, out += target.pitchBytes) {
+        const uint8_t* rgb = rgbRows.data() + rowBytes * static_cast<size_t>(row);
+        auto* pixels = reinterpret_cast<uint16_t*>(out);
+        for (int column = 0; column < info.width; ++column, rgb += 3) {
+            pixels[column] = static_cast<uint16_t>(((rgb[0] >> layout.redLoss) << layout.redShift) |
+                                                   ((rgb[1] >> layout.greenLoss) << layout.greenShift) |
+                                                   ((rgb[2] >> layout.blueLoss) << layout.blueShift));
+        }
+    }
+    return true;
 }
 
 // One converter for as long as the frames keep their size and format; it is made again only

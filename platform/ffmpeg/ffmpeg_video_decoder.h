@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ffmpeg/yuv_to_rgb16.h"
 #include "platform/video_decoder.h"
 
 struct AVCodecContext;
@@ -18,6 +19,9 @@ void EndFfmpegVideo();
 
 // A video decoder over libavformat, libavcodec and libswscale. Frames asked for in order are
 // decoded one after the other; any other frame seeks to the key frame before it first.
+// Planar YUV frames (what MJPEG and most codecs give) are converted by YuvToRgb16 straight
+// into the target; other pixel formats go through libswscale, also straight into the target
+// when the layout is one it writes (5-6-5 or 5-5-5, either channel order).
 class FfmpegVideoDecoder : public VideoDecoder {
 public:
     // Null, with the reason in `error`, when the file cannot be decoded.
@@ -27,7 +31,7 @@ public:
     FfmpegVideoDecoder& operator=(const FfmpegVideoDecoder&) = delete;
 
     const VideoStreamInfo& Info() const override { return info; }
-    bool DecodeFrame(int index, VideoPixelFormat format, void* pixels, int pitchBytes) override;
+    bool DecodeFrame(int index, const VideoFrameTarget& target) override;
     // Decodes frame `index` and converts nothing: the library's decoding alone, which the
     // benchmarks set against the whole of DecodeFrame.
     bool DecodeOnly(int index);
@@ -45,6 +49,9 @@ private:
     // The next frame out of the decoder, reading packets as it needs them.
     bool NextFrame();
     int FrameIndexOf(long long timestamp) const;
+    // The decoded frame's planes when YuvToRgb16 can convert them.
+    bool PlanarYuv(YuvPlanes& planes) const;
+    bool ConvertWithScaler(const VideoFrameTarget& target);
     bool PrepareConverter(int outputFormat);
 
     AVFormatContext* format = nullptr;
@@ -61,6 +68,10 @@ private:
         bool operator==(const ConverterKey&) const = default;
     };
     ConverterKey converterKey;
+    YuvToRgb16 yuvConverter;
+    // Rows of 8-bit red, green and blue for a layout libswscale does not write, kept between
+    // frames.
+    std::vector<uint8_t> rgbRows;
     int stream = -1;
     VideoStreamInfo info;
     // The frame rate in the stream's time base, for turning timestamps into frame numbers.

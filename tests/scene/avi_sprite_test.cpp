@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "graphics/display.h"
 #include "platform/ffmpeg/ffmpeg_video_decoder.h"
+#include "platform/window.h"
 #include "scene/active_screen.h"
 #include "scene/avi_sprite.h"
 #include "scene/scene_class.h"
@@ -135,6 +138,43 @@ TEST_F(AviSpriteTest, FilesOfSeveralCodecsShowTheirFramesAtTheirTicks)
     EXPECT_EQ(FfmpegVideoDecoder::OpenCount(), 0) << "every decoder was closed with its sprite";
 }
 
+// Frames are converted straight into the display's own layout: through the YUV converter for
+// MJPEG and through libswscale for raw pictures, which it writes directly for the layouts it
+// names and through rows of red, green and blue for any other.
+TEST_F(AviSpriteTest, EveryDisplayLayoutShowsTheVideosColours)
+{
+    struct Layout {
+        const char* name;
+        PixelMasks masks;
+    };
+    const Layout layouts[] = {
+        { "5-5-5", PixelMasks { 0x7C00, 0x03E0, 0x001F } },
+        { "5-6-5 with blue high", PixelMasks { 0x001F, 0x07E0, 0xF800 } },
+        { "green low, blue in the middle", PixelMasks { 0xF800, 0x001F, 0x07E0 } },
+    };
+    const std::pair<const char*, const char*> codecs[] = {
+        { "mjpeg", "-c:v mjpeg -q:v 2 -pix_fmt yuvj420p" },
+        { "rawvideo", "-c:v rawvideo -pix_fmt bgr24" },
+    };
+    for (const auto& [codec, encoder] : codecs) MakeVideo(folder, codec, encoder, 30);
+    for (const Layout& layout : layouts) {
+        display.AnalyseMasks(layout.masks);
+        for (const auto& [codec, encoder] : codecs) {
+            SCOPED_TRACE(std::string(layout.name) + ", " + codec);
+            AviSprite sprite;
+            sprite.SetPos(SpriteX, SpriteY);
+            sprite.Open(codec);
+            std::vector<int> shown { DrawnFrame(sprite) };
+            for (int tick = 0; tick < 3; ++tick) {
+                sprite.Update();
+                shown.push_back(DrawnFrame(sprite));
+            }
+            EXPECT_EQ(shown, (std::vector<int> { 0, 1, 2, 3 })) << "red, green, blue and yellow in their places";
+            EXPECT_EQ(FrameOfPixel(frame.At(SpriteX + 3, SpriteY + VideoHeight - 3)), -1);
+        }
+    }
+}
+
 TEST_F(AviSpriteTest, ADamagedFrameOfARealFileKeepsThePreviousPictureAndPlayGoesOn)
 {
     MakeVideo(folder, "damaged", "-c:v mjpeg -q:v 2 -pix_fmt yuvj420p", 30);
@@ -219,13 +259,13 @@ struct FakeDecoder : VideoDecoder {
     FakeDecoder(Log& log, VideoStreamInfo stream, std::set<int> failing = {}) : log(log), stream(stream), failing(failing) {}
     ~FakeDecoder() override { ++log.closed; }
     const VideoStreamInfo& Info() const override { return stream; }
-    bool DecodeFrame(int index, VideoPixelFormat format, void* pixels, int pitchBytes) override
+    bool DecodeFrame(int index, const VideoFrameTarget& target) override
     {
-        EXPECT_EQ(format, VideoPixelFormat::Rgb565);
+        EXPECT_EQ(target.layout, VideoPixelLayout {}) << "the display's 5-6-5 layout";
         log.decodes.push_back(index);
         if (failing.count(index)) return false;
         for (int y = 0; y < stream.height; ++y) {
-            auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(pixels) + y * pitchBytes);
+            auto* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(target.pixels) + y * target.pitchBytes);
             std::fill(row, row + stream.width, static_cast<uint16_t>(index + 1));
         }
         return true;
