@@ -2,10 +2,14 @@
 # The game on a desktop beside its floor: both run in one virtual display, the same window
 # size, at the same time; the game is walked through its screens and, in each, the CPU time
 # and resident memory of both programs are sampled over the same seconds. Prints each figure
-# as a ratio game / floor.
+# as a ratio game / floor. Start-up is the time from starting a program to its first frame
+# presented (for the game, the first logo frame: its first present is the loading sign), as
+# noted by a preloaded probe in both. The figures also go to BUILD_DIR/bench/desktop.txt, one
+# "name value..." line each, for bench/table.py.
 #
 #   bench/desktop/run.sh BUILD_DIR GAME_DIR
-#     BUILD_DIR holds bench/floor and tools/scenearea; GAME_DIR holds main and data_demo.
+#     BUILD_DIR holds bench/floor, bench/libfirst_frame_probe.so and tools/scenearea;
+#     GAME_DIR holds main and data_demo.
 set -u
 build="$(cd "${1:?usage: run.sh BUILD_DIR GAME_DIR}" && pwd)"
 game_dir="$(cd "${2:?usage: run.sh BUILD_DIR GAME_DIR}" && pwd)"
@@ -13,6 +17,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../../tests/e2e/lib/xvfb.sh"
 SAMPLE_SECONDS="${SAMPLE_SECONDS:-3}"
 ticks_per_second=$(getconf CLK_TCK)
+probe="$build/bench/libfirst_frame_probe.so"
+results="$build/bench/desktop.txt"
+: > "$results"
 
 begin_display_session desktop-bench || { echo "bench: no virtual display" >&2; exit 1; }
 mkdir -p "$WORK/game" "$WORK/config"
@@ -37,6 +44,7 @@ sample() {
 report() {
   local phase="$1" game_cpu floor_cpu game_rss floor_rss
   read -r game_cpu floor_cpu game_rss floor_rss
+  echo "cpu_${phase// /_} $game_cpu $floor_cpu $game_rss $floor_rss $ticks_per_second $SAMPLE_SECONDS" >> "$results"
   python3 - "$phase" "$game_cpu" "$floor_cpu" "$game_rss" "$floor_rss" "$ticks_per_second" "$SAMPLE_SECONDS" <<'PY'
 import sys
 phase, gc, fc, gr, fr, hz, seconds = sys.argv[1], *map(float, sys.argv[2:])
@@ -54,24 +62,48 @@ click_area() {
   click_at $centre
 }
 
-"$build/bench/floor" &
+# The start-up of a program as the probe noted it: milliseconds from $1 (ns) to present number
+# $3 (counted from 1) in file $2, or nothing.
+presented_after() {
+  local at
+  for _ in $(seq 200); do
+    at=$(sed -n "${3}p" "$2" 2>/dev/null)
+    [[ -n "$at" ]] && { echo $(( (at - $1) / 1000000 )); return 0; }
+    sleep 0.05
+  done
+}
+
+started=$(date +%s%N)
+LD_PRELOAD="$probe" FIRST_FRAME_FILE="$WORK/floor-presents" "$build/bench/floor" &
 FLOOR_PID=$!
 floor_window=$(wait_for_window "Floor") || { echo "bench: the floor's window did not appear" >&2; exit 1; }
+floor_first=$(presented_after "$started" "$WORK/floor-presents" 1)
 started=$(date +%s%N)
-./main 2>"$WORK/stderr.txt" &
+LD_PRELOAD="$probe" FIRST_FRAME_FILE="$WORK/game-presents" ./main 2>"$WORK/stderr.txt" &
 PROGRAM_PID=$!
 window=$(wait_for_window "Zandoriel") || { echo "bench: no game window: $(cat "$WORK/stderr.txt")" >&2; exit 1; }
 shown=$(date +%s%N)
+game_first=$(presented_after "$started" "$WORK/game-presents" 2)
 xdotool windowfocus "$window" 2>/dev/null
+echo "startup ${game_first:-nan} ${floor_first:-nan}" >> "$results"
 
 echo
 echo "desktop (one virtual display, ${SAMPLE_SECONDS} s a sample; CPU as game / floor, below 1 = lighter):"
 echo "start-up to a window:  $(( (shown - started) / 1000000 )) ms"
+echo "start-up to the first frame: game ${game_first:-?} ms (its first logo frame), floor ${floor_first:-?} ms"
 sleep 0.5
 sample | report "a logo shows"
 click_at 320 240; sleep 1; click_at 320 240; sleep 3
 sample | report "idle in the hub"
+# A game's information dialog from the playroom; its one answer starts the game, which Escape
+# leaves at once.
 click_area a_start a_home; sleep 3
+click_area a_home a_games; sleep 3
+click_area a_games '!7'; sleep 1.5
+sample | report "a dialog shows"
+click_area hats-gameinfo 1; sleep 3
+xdotool key --window "$window" Escape; sleep 3
+click_area a_games a_home; sleep 3
 click_area a_home a_book; sleep 3
 click_area a_book a_alchemist2; sleep 0.5
 sample | report "a film plays"
