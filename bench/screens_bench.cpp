@@ -7,6 +7,8 @@
 // The screens run in the real frame loop on the headless platform with a manual clock: every
 // measured iteration is one frame of the loop with exactly one tick due (input taken, the tick,
 // the whole frame drawn, copied to the back surface and presented). CPU time is the process's.
+// A scene change is measured the same way, from the frame that carries out the command to the
+// first frame of the new scene presented.
 //
 // The data folder comes from ZAN_BENCH_DATA (bench/run.sh passes build/game/data_demo); without
 // it the screens are reported as skipped.
@@ -198,15 +200,20 @@ void MeasureScreen(benchmark::State& state, const std::function<std::unique_ptr<
     }
     ResetInput();
     bool measuring = false, done = false;
-    int frame = 0;
+    int frame = 0, presentsAtIteration = -1;
     HeadlessWindow& window = game.Window();
     window.script = [&](int) {
         ++frame;
         if (!measuring && script.ready(frame)) measuring = true;
-        if (measuring && !state.KeepRunning()) {
-            done = true;
-            window.QueueQuit();
-            return;
+        // An iteration ends with a frame presented: a frame in which no tick fell due (the
+        // first after the timer was reset) is counted with the next one.
+        if (measuring && window.presents != presentsAtIteration) {
+            presentsAtIteration = window.presents;
+            if (!state.KeepRunning()) {
+                done = true;
+                window.QueueQuit();
+                return;
+            }
         }
         script.input(frame, measuring);
         game.Clock().AdvanceTicks(1);

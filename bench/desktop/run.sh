@@ -73,24 +73,45 @@ presented_after() {
   done
 }
 
-started=$(date +%s%N)
-LD_PRELOAD="$probe" FIRST_FRAME_FILE="$WORK/floor-presents" "$build/bench/floor" &
+# One start of a program on its own: milliseconds to its present number $2 (counted from 1).
+time_first_frame() {
+  local presents="$WORK/presents" started pid took
+  rm -f "$presents"
+  started=$(date +%s%N)
+  LD_PRELOAD="$probe" FIRST_FRAME_FILE="$presents" $1 2>>"$WORK/stderr.txt" &
+  pid=$!
+  took=$(presented_after "$started" "$presents" "$2")
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  echo "${took:-nan}"
+}
+median() { printf '%s\n' "$@" | grep -v nan | sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "nan" }'; }
+
+# Start-up, taken in turns so that both see the same load on the machine; the median of each.
+STARTS="${STARTS:-5}"
+game_starts=(); floor_starts=()
+for _ in $(seq "$STARTS"); do
+  floor_starts+=("$(time_first_frame "$build/bench/floor" 1)")
+  game_starts+=("$(time_first_frame ./main 2)")
+done
+floor_first=$(median "${floor_starts[@]}")
+game_first=$(median "${game_starts[@]}")
+
+"$build/bench/floor" &
 FLOOR_PID=$!
 floor_window=$(wait_for_window "Floor") || { echo "bench: the floor's window did not appear" >&2; exit 1; }
-floor_first=$(presented_after "$started" "$WORK/floor-presents" 1)
 started=$(date +%s%N)
-LD_PRELOAD="$probe" FIRST_FRAME_FILE="$WORK/game-presents" ./main 2>"$WORK/stderr.txt" &
+./main 2>"$WORK/stderr.txt" &
 PROGRAM_PID=$!
 window=$(wait_for_window "Zandoriel") || { echo "bench: no game window: $(cat "$WORK/stderr.txt")" >&2; exit 1; }
 shown=$(date +%s%N)
-game_first=$(presented_after "$started" "$WORK/game-presents" 2)
 xdotool windowfocus "$window" 2>/dev/null
 echo "startup ${game_first:-nan} ${floor_first:-nan}" >> "$results"
 
 echo
 echo "desktop (one virtual display, ${SAMPLE_SECONDS} s a sample; CPU as game / floor, below 1 = lighter):"
 echo "start-up to a window:  $(( (shown - started) / 1000000 )) ms"
-echo "start-up to the first frame: game ${game_first:-?} ms (its first logo frame), floor ${floor_first:-?} ms"
+echo "start-up to the first frame (median of $STARTS starts each): game $game_first ms (its first logo frame), floor $floor_first ms"
+echo "  game: ${game_starts[*]}; floor: ${floor_starts[*]}"
 sleep 0.5
 sample | report "a logo shows"
 click_at 320 240; sleep 1; click_at 320 240; sleep 3
