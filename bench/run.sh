@@ -22,7 +22,12 @@ for program in "${programs[@]}"; do
   results+=("$out")
 done
 python3 - "${results[@]}" <<'PY'
-import json, sys
+import json, re, sys
+
+# The options a benchmark was registered with follow its name ("/iterations:150/process_time").
+OPTIONS = re.compile(r"(/(iterations|repeats|threads|min_time|min_warmup_time):[^/]+|/process_time|/real_time|/manual_time)+$")
+def base_name(name):
+    return OPTIONS.sub("", name)
 
 medians = {}
 for path in sys.argv[1:]:
@@ -30,7 +35,7 @@ for path in sys.argv[1:]:
         for b in json.load(f)["benchmarks"]:
             if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
                 continue
-            medians[b.get("run_name", b["name"])] = (b["cpu_time"], b["time_unit"])
+            medians[base_name(b.get("run_name", b["name"]))] = (b["cpu_time"], b["time_unit"])
 
 print()
 print("comparisons (median CPU time, ours / peer):")

@@ -12,6 +12,7 @@ import glob
 import json
 import math
 import os
+import re
 import sys
 
 # The absolute budget of one tick + draw of a screen, and of a hub scene change, in ms.
@@ -21,6 +22,8 @@ STARTUP_MARGIN_MS = 50.0
 MEMORY_MARGIN_MB = 30.0
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+# The options a benchmark was registered with follow its name ("/iterations:150/process_time").
+OPTIONS = re.compile(r"(/(iterations|repeats|threads|min_time|min_warmup_time):[^/]+|/process_time|/real_time|/manual_time)+$")
 
 
 def load_benchmarks(folder):
@@ -33,7 +36,7 @@ def load_benchmarks(folder):
         except (OSError, ValueError):
             continue
         for b in runs:
-            name = b.get("run_name", b["name"])
+            name = OPTIONS.sub("", b.get("run_name", b["name"]))
             if b.get("error_occurred"):
                 found[name] = {"error": b.get("error_message", "error")}
                 continue
