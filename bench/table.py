@@ -20,6 +20,8 @@ SCREEN_BUDGET_MS = 1.0
 SCENE_CHANGE_BUDGET_MS = 33.0
 STARTUP_MARGIN_MS = 50.0
 MEMORY_MARGIN_MB = 30.0
+# What the walk of the desktop run may leave behind: caches settle, leaks do not.
+GROWTH_LIMIT_MB = 5.0
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 # The options a benchmark was registered with follow its name ("/iterations:150/process_time").
@@ -124,6 +126,16 @@ def desktop_rows(desktop):
             f"<= floor + {MEMORY_MARGIN_MB:.0f} MB", game_mb <= floor_mb + MEMORY_MARGIN_MB)
     else:
         row("resident memory in the hub", "-", "-", "-", f"<= floor + {MEMORY_MARGIN_MB:.0f} MB", None)
+
+    # Flat over the session: what the game holds at the end of the walk (a game played, a film,
+    # the background) against what it held idle in the hub.
+    last = desktop.get("cpu_in_the_background")
+    if hub and last:
+        grown = (float(last[2]) - float(hub[2])) / 1024
+        row("resident memory, hub -> end of the walk", f"{float(last[2]) / 1024:.1f} MB", f"{float(hub[2]) / 1024:.1f} MB",
+            f"{grown:+.1f} MB", f"flat (<= +{GROWTH_LIMIT_MB:.0f} MB)", grown <= GROWTH_LIMIT_MB)
+    else:
+        row("resident memory, hub -> end of the walk", "-", "-", "-", f"flat (<= +{GROWTH_LIMIT_MB:.0f} MB)", None)
 
 
 def pair_rows(benchmarks, case, figure, limit):
