@@ -49,12 +49,14 @@ contact-sheet: setup
 	$(CONFIGURE_PLAY)
 	cmake --build $(PLAY_BUILD) -j $(JOBS) --target contact-sheet
 
-# Benchmarks against their peers, then the game on a desktop beside a bare SDL program.
+# Benchmarks against their peers (every screen on the data of `build`), then the game on a
+# desktop beside a bare SDL program, then every figure of the goals in one table.
 bench: build
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAN_TESTS=OFF -DZAN_DATA=OFF -DZAN_BENCH=ON -DZAN_GAME_DIR=$(CURDIR)/$(BENCH_BUILD)/game
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	bash bench/run.sh $(BENCH_BUILD)
-	bash bench/desktop/run.sh $(BENCH_BUILD) $(GAME_DIR)
+	bash bench/run.sh $(BENCH_BUILD) $(GAME_DIR)/data_demo
+	-bash bench/desktop/run.sh $(BENCH_BUILD) $(GAME_DIR)
+	python3 bench/table.py $(BENCH_BUILD)
 
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_TESTS=OFF -DZAN_DATA=OFF -DZAN_FUZZ=ON -DZAN_GAME_DIR=$(CURDIR)/$(FUZZ_BUILD)/game

@@ -2,10 +2,14 @@
 # The game on a desktop beside its floor: both run in one virtual display, the same window
 # size, at the same time; the game is walked through its screens and, in each, the CPU time
 # and resident memory of both programs are sampled over the same seconds. Prints each figure
-# as a ratio game / floor.
+# as a ratio game / floor. Start-up is the time from starting a program to its first frame
+# presented (for the game, the first logo frame: its first present is the loading sign), as
+# noted by a preloaded probe in both. The figures also go to BUILD_DIR/bench/desktop.txt, one
+# "name value..." line each, for bench/table.py.
 #
 #   bench/desktop/run.sh BUILD_DIR GAME_DIR
-#     BUILD_DIR holds bench/floor and tools/scenearea; GAME_DIR holds main and data_demo.
+#     BUILD_DIR holds bench/floor, bench/libfirst_frame_probe.so and tools/scenearea;
+#     GAME_DIR holds main and data_demo.
 set -u
 build="$(cd "${1:?usage: run.sh BUILD_DIR GAME_DIR}" && pwd)"
 game_dir="$(cd "${2:?usage: run.sh BUILD_DIR GAME_DIR}" && pwd)"
@@ -13,6 +17,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../../tests/e2e/lib/xvfb.sh"
 SAMPLE_SECONDS="${SAMPLE_SECONDS:-3}"
 ticks_per_second=$(getconf CLK_TCK)
+probe="$build/bench/libfirst_frame_probe.so"
+results="$build/bench/desktop.txt"
+: > "$results"
 
 begin_display_session desktop-bench || { echo "bench: no virtual display" >&2; exit 1; }
 mkdir -p "$WORK/game" "$WORK/config"
@@ -37,6 +44,7 @@ sample() {
 report() {
   local phase="$1" game_cpu floor_cpu game_rss floor_rss
   read -r game_cpu floor_cpu game_rss floor_rss
+  echo "cpu_${phase// /_} $game_cpu $floor_cpu $game_rss $floor_rss $ticks_per_second $SAMPLE_SECONDS" >> "$results"
   python3 - "$phase" "$game_cpu" "$floor_cpu" "$game_rss" "$floor_rss" "$ticks_per_second" "$SAMPLE_SECONDS" <<'PY'
 import sys
 phase, gc, fc, gr, fr, hz, seconds = sys.argv[1], *map(float, sys.argv[2:])
@@ -54,6 +62,40 @@ click_area() {
   click_at $centre
 }
 
+# The start-up of a program as the probe noted it: milliseconds from $1 (ns) to present number
+# $3 (counted from 1) in file $2, or nothing.
+presented_after() {
+  local at
+  for _ in $(seq 200); do
+    at=$(sed -n "${3}p" "$2" 2>/dev/null)
+    [[ -n "$at" ]] && { echo $(( (at - $1) / 1000000 )); return 0; }
+    sleep 0.05
+  done
+}
+
+# One start of a program on its own: milliseconds to its present number $2 (counted from 1).
+time_first_frame() {
+  local presents="$WORK/presents" started pid took
+  rm -f "$presents"
+  started=$(date +%s%N)
+  LD_PRELOAD="$probe" FIRST_FRAME_FILE="$presents" $1 2>>"$WORK/stderr.txt" &
+  pid=$!
+  took=$(presented_after "$started" "$presents" "$2")
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  echo "${took:-nan}"
+}
+median() { printf '%s\n' "$@" | grep -v nan | sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "nan" }'; }
+
+# Start-up, taken in turns so that both see the same load on the machine; the median of each.
+STARTS="${STARTS:-5}"
+game_starts=(); floor_starts=()
+for _ in $(seq "$STARTS"); do
+  floor_starts+=("$(time_first_frame "$build/bench/floor" 1)")
+  game_starts+=("$(time_first_frame ./main 2)")
+done
+floor_first=$(median "${floor_starts[@]}")
+game_first=$(median "${game_starts[@]}")
+
 "$build/bench/floor" &
 FLOOR_PID=$!
 floor_window=$(wait_for_window "Floor") || { echo "bench: the floor's window did not appear" >&2; exit 1; }
@@ -63,15 +105,26 @@ PROGRAM_PID=$!
 window=$(wait_for_window "Zandoriel") || { echo "bench: no game window: $(cat "$WORK/stderr.txt")" >&2; exit 1; }
 shown=$(date +%s%N)
 xdotool windowfocus "$window" 2>/dev/null
+echo "startup ${game_first:-nan} ${floor_first:-nan}" >> "$results"
 
 echo
 echo "desktop (one virtual display, ${SAMPLE_SECONDS} s a sample; CPU as game / floor, below 1 = lighter):"
 echo "start-up to a window:  $(( (shown - started) / 1000000 )) ms"
+echo "start-up to the first frame (median of $STARTS starts each): game $game_first ms (its first logo frame), floor $floor_first ms"
+echo "  game: ${game_starts[*]}; floor: ${floor_starts[*]}"
 sleep 0.5
 sample | report "a logo shows"
 click_at 320 240; sleep 1; click_at 320 240; sleep 3
 sample | report "idle in the hub"
+# A game's information dialog from the playroom; its one answer starts the game, which Escape
+# leaves at once.
 click_area a_start a_home; sleep 3
+click_area a_home a_games; sleep 3
+click_area a_games '!7'; sleep 1.5
+sample | report "a dialog shows"
+click_area hats-gameinfo 1; sleep 3
+xdotool key --window "$window" Escape; sleep 3
+click_area a_games a_home; sleep 3
 click_area a_home a_book; sleep 3
 click_area a_book a_alchemist2; sleep 0.5
 sample | report "a film plays"

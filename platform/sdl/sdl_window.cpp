@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <cstring>
+
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/virtual_keys.h"
 
@@ -80,6 +82,8 @@ void SdlWindow::DestroyRenderer()
     if (renderer) SDL_DestroyRenderer(renderer);
     texture = nullptr;
     renderer = nullptr;
+    // A new texture starts empty: the next frame is uploaded whatever it shows.
+    shownValid = false;
 }
 
 bool SdlWindow::PollEvent(WindowEvent& event)
@@ -147,6 +151,11 @@ bool SdlWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
         case SDL_WINDOWEVENT_MINIMIZED:
             event.kind = WindowEvent::Kind::Deactivated;
             return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The game may not present again while its picture stands still.
+            if (texture && shownValid) PresentTexture();
+            return false;
         default:
             return false;
         }
@@ -169,14 +178,44 @@ void SdlWindow::ToggleFullScreen()
 bool SdlWindow::Present(const uint16_t* pixels, int width, int height, int pitchPixels)
 {
     if (!texture) return true;
+    // Uploading and presenting costs far more than comparing: a picture that stands still (a
+    // logo, a dialog, a quiet scene) is put on screen once, and an exposed or resized window
+    // is painted again from the texture.
+    if (SameAsShown(pixels, width, height, pitchPixels)) return true;
     SDL_Rect area { 0, 0, width, height };
     SDL_UpdateTexture(texture, &area, pixels, pitchPixels * static_cast<int>(sizeof(uint16_t)));
+    ++uploads;
+    ThrottlePresent();
+    PresentTexture();
+    return true;
+}
+
+bool SdlWindow::SameAsShown(const uint16_t* pixels, int width, int height, int pitchPixels)
+{
+    const size_t rowBytes = static_cast<size_t>(width) * sizeof(uint16_t);
+    if (shownValid && shownWidth == width && shownHeight == height) {
+        bool same = true;
+        for (int y = 0; y < height && same; ++y) {
+            same = std::memcmp(pixels + static_cast<size_t>(y) * pitchPixels, &shown[static_cast<size_t>(y) * width],
+                               rowBytes) == 0;
+        }
+        if (same) return true;
+    }
+    shown.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&shown[static_cast<size_t>(y) * width], pixels + static_cast<size_t>(y) * pitchPixels, rowBytes);
+    shownWidth = width;
+    shownHeight = height;
+    shownValid = true;
+    return false;
+}
+
+void SdlWindow::PresentTexture()
+{
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    ThrottlePresent();
     SDL_RenderPresent(renderer);
-    return true;
 }
 
 void SdlWindow::ThrottlePresent()

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 #include "platform/window.h"
 
 // The game window over SDL: a 640x480 RGB565 frame streamed into a texture and scaled to the
@@ -30,6 +32,10 @@ private:
     bool Translate(const SDL_Event& sdlEvent, WindowEvent& event);
     void ToggleFullScreen();
     void ThrottlePresent();
+    // True when the frame equals the one last uploaded; otherwise keeps a copy of it.
+    bool SameAsShown(const uint16_t* pixels, int width, int height, int pitchPixels);
+    // The texture as it is, scaled into the window.
+    void PresentTexture();
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -40,4 +46,10 @@ private:
     // An event that arrived while waiting; the next poll hands it out first.
     SDL_Event heldEvent {};
     bool holdsEvent = false;
+    // The frame in the texture, and how many frames were uploaded.
+    std::vector<uint16_t> shown;
+    int shownWidth = 0;
+    int shownHeight = 0;
+    bool shownValid = false;
+    int uploads = 0;
 };

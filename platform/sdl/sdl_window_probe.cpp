@@ -76,3 +76,14 @@ bool SdlWindowProbe::RendererIsAttached() const
 {
     return window.renderer != nullptr && SDL_GetRenderer(window.window) == window.renderer;
 }
+
+int SdlWindowProbe::Uploads() const { return window.uploads; }
+
+void SdlWindowProbe::Expose()
+{
+    SDL_Event event {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_EXPOSED;
+    event.window.windowID = SDL_GetWindowID(window.window);
+    Send(event);
+}

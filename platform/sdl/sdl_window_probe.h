@@ -23,6 +23,10 @@ public:
     void LoseTexture();
     // The window's own renderer is the one SDL has attached to its window.
     bool RendererIsAttached() const;
+    // Frames uploaded into the presentation texture so far.
+    int Uploads() const;
+    // The desktop uncovers the window.
+    void Expose();
 
 private:
     class SdlWindow& window;

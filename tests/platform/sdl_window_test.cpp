@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -120,6 +121,36 @@ TEST_F(SdlWindowTest, LostPresentationIsMadeAgainOnTheSameWindow)
     EXPECT_TRUE(window->Present(frame.data(), 640, 480, 640));
     EXPECT_TRUE(window->RestoreSurfaces()) << "nothing to do while the texture is there";
     EXPECT_TRUE(probe->RendererIsAttached());
+}
+
+TEST_F(SdlWindowTest, APictureAlreadyOnScreenIsNotUploadedAgain)
+{
+    std::vector<uint16_t> frame(640 * 480, 0x001F);
+    ASSERT_TRUE(window->Present(frame.data(), 640, 480, 640));
+    EXPECT_EQ(probe->Uploads(), 1);
+    EXPECT_TRUE(window->Present(frame.data(), 640, 480, 640));
+    EXPECT_EQ(probe->Uploads(), 1) << "the same picture again";
+
+    frame[640 * 479 + 639] = 0xFFFF;
+    window->Present(frame.data(), 640, 480, 640);
+    EXPECT_EQ(probe->Uploads(), 2) << "the last pixel changed";
+
+    // The same picture in a surface with longer rows.
+    std::vector<uint16_t> wide(700 * 480, 0x1234);
+    for (int y = 0; y < 480; ++y) std::copy_n(&frame[y * 640], 640, &wide[y * 700]);
+    window->Present(wide.data(), 640, 480, 700);
+    EXPECT_EQ(probe->Uploads(), 2) << "rows apart by their pitch";
+
+    // An uncovered window is painted again from what it holds.
+    probe->Expose();
+    Drain();
+    EXPECT_EQ(probe->Uploads(), 2);
+
+    // A texture made anew holds nothing yet: the picture goes up again.
+    probe->LoseTexture();
+    ASSERT_TRUE(window->RestoreSurfaces());
+    window->Present(frame.data(), 640, 480, 640);
+    EXPECT_EQ(probe->Uploads(), 3) << "after the texture was made again";
 }
 
 } // namespace
