@@ -8,6 +8,7 @@
 #include "platform/posix/monotonic_clock.h"
 #include "platform/sdl/sdl_audio_out.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/x11_connection.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ public:
     void ShowMessageBox(const char* title, const char* text) override
     {
         std::fprintf(stderr, "%s: %s\n", title, text);
-        if (!StartVideo()) return;
+        if (X11ConnectionLost() || !StartVideo()) return;
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
     }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
 #include "platform/sdl/sdl_keymap.h"
+#include "platform/sdl/x11_connection.h"
 #include "platform/virtual_keys.h"
 
 namespace {
@@ -35,6 +36,7 @@ SdlWindow* SdlWindow::Open(const WindowOptions& options)
                                              SDL_WINDOWPOS_CENTERED, options.width,
                                              options.height, flags);
     if (!sdlWindow) return nullptr;
+    WatchX11Connection(sdlWindow);
     SetWindowIcon(sdlWindow, options.icon);
 
     auto* window = new SdlWindow();
@@ -84,20 +86,29 @@ void SdlWindow::DestroyRenderer()
 
 bool SdlWindow::PollEvent(WindowEvent& event)
 {
-    if (holdsEvent) {
-        holdsEvent = false;
-        if (Translate(heldEvent, event)) return true;
+    if (!DisplayLost()) {
+        if (holdsEvent) {
+            holdsEvent = false;
+            if (Translate(heldEvent, event)) return true;
+        }
+        SDL_Event sdlEvent;
+        while (SDL_PollEvent(&sdlEvent)) {
+            if (Translate(sdlEvent, event)) return true;
+        }
     }
-    SDL_Event sdlEvent;
-    while (SDL_PollEvent(&sdlEvent)) {
-        if (Translate(sdlEvent, event)) return true;
+    // Said on every poll from then on: nothing else can come from a display that is gone.
+    if (DisplayLost()) {
+        event.kind = WindowEvent::Kind::DisplayLost;
+        return true;
     }
     return false;
 }
 
+bool SdlWindow::DisplayLost() const { return X11ConnectionLost(); }
+
 void SdlWindow::WaitForEvent(int timeoutMs)
 {
-    if (holdsEvent) return;
+    if (holdsEvent || DisplayLost()) return;
     holdsEvent = SDL_WaitEventTimeout(&heldEvent, timeoutMs) == 1;
 }
 
@@ -168,7 +179,7 @@ void SdlWindow::ToggleFullScreen()
 
 bool SdlWindow::Present(const uint16_t* pixels, int width, int height, int pitchPixels)
 {
-    if (!texture) return true;
+    if (!texture || DisplayLost()) return true;
     SDL_Rect area { 0, 0, width, height };
     SDL_UpdateTexture(texture, &area, pixels, pitchPixels * static_cast<int>(sizeof(uint16_t)));
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -202,5 +213,5 @@ PixelMasks SdlWindow::Masks() const { return PixelMasks { 0xF800, 0x07E0, 0x001F
 
 void SdlWindow::Hide()
 {
-    if (window) SDL_HideWindow(window);
+    if (window && !DisplayLost()) SDL_HideWindow(window);
 }

@@ -30,6 +30,8 @@ private:
     bool Translate(const SDL_Event& sdlEvent, WindowEvent& event);
     void ToggleFullScreen();
     void ThrottlePresent();
+    // The display server is gone: nothing more is drawn, shown or asked of it.
+    bool DisplayLost() const;
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
