@@ -18,8 +18,10 @@ class SdlPlatform : public Platform {
 public:
     ~SdlPlatform() override
     {
-        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Quitting the video would tear the window's renderer down through a dead display.
+        if (X11ConnectionLost()) return;
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_Quit();
     }
 

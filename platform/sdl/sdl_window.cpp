@@ -54,12 +54,15 @@ SdlWindow* SdlWindow::Open(const WindowOptions& options)
 
 SdlWindow::~SdlWindow()
 {
+    // Without its display the renderer is left alone; the process is about to end.
+    if (DisplayLost()) return;
     DestroyRenderer();
     if (window) SDL_DestroyWindow(window);
 }
 
 bool SdlWindow::CreateRenderer()
 {
+    X11DrawingScope drawing;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -78,6 +81,7 @@ bool SdlWindow::CreateRenderer()
 
 void SdlWindow::DestroyRenderer()
 {
+    X11DrawingScope drawing;
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     texture = nullptr;
@@ -180,6 +184,7 @@ void SdlWindow::ToggleFullScreen()
 bool SdlWindow::Present(const uint16_t* pixels, int width, int height, int pitchPixels)
 {
     if (!texture || DisplayLost()) return true;
+    X11DrawingScope drawing;
     SDL_Rect area { 0, 0, width, height };
     SDL_UpdateTexture(texture, &area, pixels, pitchPixels * static_cast<int>(sizeof(uint16_t)));
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

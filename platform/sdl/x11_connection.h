@@ -10,5 +10,19 @@ struct SDL_Window;
 //
 // Watches the connection of `window` when SDL drives it through X11; nothing otherwise.
 void WatchX11Connection(SDL_Window* window);
-// True once the watched connection was lost; it stays so for the rest of the run.
+// True once the watched connection was lost; it stays so for the rest of the run. From then
+// on nothing may call into the renderer: the GL driver under it takes the failed replies as a
+// window of undefined size and crashes on its drawing threads.
 bool X11ConnectionLost();
+
+// Marks where SDL draws through the window's renderer. A connection lost in there cannot be
+// returned from (the driver would go on drawing), so the game ends at once, with the same
+// message and status as the orderly end; nothing unsaved is lost, since the game saves as it
+// goes.
+class X11DrawingScope {
+public:
+    X11DrawingScope();
+    ~X11DrawingScope();
+    X11DrawingScope(const X11DrawingScope&) = delete;
+    X11DrawingScope& operator=(const X11DrawingScope&) = delete;
+};
