@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "audio/wav_reader.h"
 #include "platform/platform.h"
@@ -15,17 +17,53 @@ namespace {
 constexpr float QuietestCentibels = -3000.0f;
 constexpr float PanSteps = 10000.0f;
 
+// How often a lost device is looked for again.
+constexpr double ReopenEverySeconds = 3.0;
+// Time beyond this between two calls (a stopped or jumping clock) is not played into nothing.
+constexpr double MaxCatchUpSeconds = 1.0;
+constexpr size_t SilentChunkFrames = 1024;
+
 // The running sound service. `generation` tells a sound loaded under an earlier run of the
-// service (whose mixer is gone) from one of this run.
+// service (whose mixer is gone) from one of this run. Without `device` (it was lost), the
+// mixer is moved on by TendSoundDevice; `silentUpTo` is the clock time mixed so far.
 struct SoundService {
     std::unique_ptr<Mixer> mixer;
     std::unique_ptr<AudioOut> device;
     Volume sounds;
     unsigned generation = 0;
     bool enabled = false;
+    double silentUpTo = 0.0;
+    double nextReopen = 0.0;
+    std::vector<int16_t> silentBuffer;
 };
 
 SoundService service;
+
+void StartDevice(std::unique_ptr<AudioOut> device)
+{
+    service.device = std::move(device);
+    Mixer* mixer = service.mixer.get();
+    service.device->Start([mixer](int16_t* samples, size_t frames) { mixer->Mix(samples, frames); });
+}
+
+// What the lost device would have played up to `now`, mixed and dropped.
+void PlayIntoNothing(double now)
+{
+    double due = now - service.silentUpTo;
+    if (due > MaxCatchUpSeconds) {
+        service.silentUpTo = now - MaxCatchUpSeconds;
+        due = MaxCatchUpSeconds;
+    }
+    if (!(due > 0.0)) return;
+    size_t frames = static_cast<size_t>(due * AudioOut::SampleRate);
+    service.silentUpTo += static_cast<double>(frames) / AudioOut::SampleRate;
+    service.silentBuffer.resize(SilentChunkFrames * AudioOut::Channels);
+    while (frames > 0) {
+        size_t chunk = std::min(frames, SilentChunkFrames);
+        service.mixer->Mix(service.silentBuffer.data(), chunk);
+        frames -= chunk;
+    }
+}
 
 } // namespace
 
@@ -51,9 +89,7 @@ bool StartSound()
     std::unique_ptr<AudioOut> device = CurrentPlatform().OpenAudio();
     if (!device) return false;
     service.mixer = std::make_unique<Mixer>();
-    service.device = std::move(device);
-    Mixer* mixer = service.mixer.get();
-    service.device->Start([mixer](int16_t* samples, size_t frames) { mixer->Mix(samples, frames); });
+    StartDevice(std::move(device));
     ++service.generation;
     service.enabled = true;
     service.sounds.Open("sounds");
@@ -68,6 +104,28 @@ void StopSound()
     // The device goes first: its thread must not be mixing while the mixer goes away.
     service.device.reset();
     service.mixer.reset();
+}
+
+void TendSoundDevice()
+{
+    if (!service.enabled) return;
+    double now = CurrentPlatform().GetClock().NowSeconds();
+    if (service.device) {
+        if (!service.device->Lost()) return;
+        // Closing waits for the device's last buffer; from here on the mixer is ours to move.
+        service.device.reset();
+        static bool lossTold = false;
+        if (!lossTold) std::fputs("The sound device was lost; the game goes on without sound.\n", stderr);
+        lossTold = true;
+        service.silentUpTo = now;
+        service.nextReopen = now + ReopenEverySeconds;
+        return;
+    }
+    PlayIntoNothing(now);
+    if (now < service.nextReopen) return;
+    service.nextReopen = now + ReopenEverySeconds;
+    std::unique_ptr<AudioOut> device = CurrentPlatform().OpenAudio();
+    if (device) StartDevice(std::move(device));
 }
 
 Mixer* SoundMixer() { return service.enabled ? service.mixer.get() : nullptr; }

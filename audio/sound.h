@@ -13,6 +13,10 @@ class Volume;
 bool StartSound();
 // Stops the device and closes the volume; nothing happens when the service is not running.
 void StopSound();
+// Called between frames. When the running service's device was lost, closes it and plays on
+// into nothing, at the pace a device would, so that every sound still ends when it would
+// have ended; every few seconds it looks for a device and plays into it when one opens.
+void TendSoundDevice();
 // The running service's mixer, or null when sound is off (the music player plays into it).
 Mixer* SoundMixer();
 

@@ -19,4 +19,8 @@ public:
     virtual ~AudioOut() = default;
     // Starts playing; the device asks for its first buffer from now on.
     virtual void Start(MixFunction mix) = 0;
+    // True once the device went away under the game (unplugged, its sound server ended).
+    // A lost device may go on asking for buffers that go nowhere, or stop asking; either
+    // way it plays nothing more and the game closes it.
+    virtual bool Lost() const { return false; }
 };

@@ -5,7 +5,9 @@
 // What the game's window reports between frames. Key codes are virtual-key numbers
 // (virtual_keys.h); positions are in 640x480 frame coordinates.
 struct WindowEvent {
-    enum class Kind { Quit, KeyDown, KeyUp, MouseMove, ButtonDown, ButtonUp, Activated, Deactivated };
+    // DisplayLost: the display the window was on is gone (its server ended); reported on
+    // every poll from then on.
+    enum class Kind { Quit, KeyDown, KeyUp, MouseMove, ButtonDown, ButtonUp, Activated, Deactivated, DisplayLost };
     enum class Button { Left, Right };
 
     Kind kind = Kind::Quit;

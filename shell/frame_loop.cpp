@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "audio/sound.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
 #include "base/exception.h"
@@ -124,6 +125,7 @@ int FrameLoop(std::unique_ptr<Screen> owned, bool /*drawEveryFrame*/)
     gameTimer.Reset();
     while (screen->running) {
         if (PumpOneWindowEvent()) continue;
+        TendSoundDevice();
         if (!appActive) {
             WaitForWindowEvent();
             continue;

@@ -14,6 +14,7 @@ bool appActive = true;
 namespace {
 
 constexpr const char* WindowTitle = "Zandoriel";
+constexpr const char* DisplayLostText = "The connection to the display was lost.";
 // Large enough for a task bar on a dense screen; the desktop scales it down where it wants less.
 constexpr int WindowIconSize = 128;
 // How long the idle loop sleeps at most before it looks again.
@@ -69,6 +70,10 @@ void HandleWindowEvent(const WindowEvent& event)
     case Kind::Deactivated:
         appActive = false;
         break;
+    case Kind::DisplayLost:
+        // Every screen unwinds and the engine shuts down as after any error; the box then
+        // has no display to appear on, and its text goes to stderr only.
+        throw Exception(DisplayLostText);
     }
 }
 

@@ -12,6 +12,7 @@ class HeadlessAudioOut : public AudioOut {
 public:
     ~HeadlessAudioOut() override;
     void Start(MixFunction function) override { mix = std::move(function); }
+    bool Lost() const override { return lost; }
 
     // Mixes `frames` frames, keeps them, and returns where they start in `captured`.
     size_t Pull(size_t frames);
@@ -21,6 +22,8 @@ public:
     bool started() const { return static_cast<bool>(mix); }
     // Cleared by the destructor, so a test sees that the device was closed.
     bool* closedFlag = nullptr;
+    // The device is gone, as when it is unplugged; the test stops pulling it then too.
+    bool lost = false;
 
 private:
     MixFunction mix;

@@ -45,6 +45,9 @@ public:
         SDL_PauseAudioDevice(device, 0);
     }
 
+    // SDL keeps calling back a device it lost, at the pace it played, until it is closed.
+    bool Lost() const override { return SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED; }
+
     static void Callback(void* self, Uint8* stream, int length)
     {
         auto* out = static_cast<SdlAudioOut*>(self);
@@ -64,10 +67,15 @@ private:
 
 std::unique_ptr<AudioOut> OpenSdlAudioOut()
 {
+    // The game looks for a device again after it lost one; a failure is told once, not on
+    // every look.
+    static bool failureTold = false;
     auto out = std::make_unique<SdlAudioOut>();
     if (!out->Open()) {
-        std::fprintf(stderr, "No sound: %s\n", SDL_GetError());
+        if (!failureTold) std::fprintf(stderr, "No sound: %s\n", SDL_GetError());
+        failureTold = true;
         return nullptr;
     }
+    failureTold = false;
     return out;
 }

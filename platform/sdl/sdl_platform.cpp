@@ -8,6 +8,7 @@
 #include "platform/posix/monotonic_clock.h"
 #include "platform/sdl/sdl_audio_out.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/x11_connection.h"
 
 namespace {
 
@@ -17,8 +18,10 @@ class SdlPlatform : public Platform {
 public:
     ~SdlPlatform() override
     {
-        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Quitting the video would tear the window's renderer down through a dead display.
+        if (X11ConnectionLost()) return;
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_Quit();
     }
 
@@ -33,7 +36,7 @@ public:
     void ShowMessageBox(const char* title, const char* text) override
     {
         std::fprintf(stderr, "%s: %s\n", title, text);
-        if (!StartVideo()) return;
+        if (X11ConnectionLost() || !StartVideo()) return;
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
     }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/sdl/sdl_keymap.h"
+#include "platform/sdl/x11_connection.h"
 #include "platform/virtual_keys.h"
 
 namespace {
@@ -37,6 +38,7 @@ SdlWindow* SdlWindow::Open(const WindowOptions& options)
                                              SDL_WINDOWPOS_CENTERED, options.width,
                                              options.height, flags);
     if (!sdlWindow) return nullptr;
+    WatchX11Connection(sdlWindow);
     SetWindowIcon(sdlWindow, options.icon);
 
     auto* window = new SdlWindow();
@@ -54,12 +56,15 @@ SdlWindow* SdlWindow::Open(const WindowOptions& options)
 
 SdlWindow::~SdlWindow()
 {
+    // Without its display the renderer is left alone; the process is about to end.
+    if (DisplayLost()) return;
     DestroyRenderer();
     if (window) SDL_DestroyWindow(window);
 }
 
 bool SdlWindow::CreateRenderer()
 {
+    X11DrawingScope drawing;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -78,6 +83,7 @@ bool SdlWindow::CreateRenderer()
 
 void SdlWindow::DestroyRenderer()
 {
+    X11DrawingScope drawing;
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     texture = nullptr;
@@ -88,20 +94,29 @@ void SdlWindow::DestroyRenderer()
 
 bool SdlWindow::PollEvent(WindowEvent& event)
 {
-    if (holdsEvent) {
-        holdsEvent = false;
-        if (Translate(heldEvent, event)) return true;
+    if (!DisplayLost()) {
+        if (holdsEvent) {
+            holdsEvent = false;
+            if (Translate(heldEvent, event)) return true;
+        }
+        SDL_Event sdlEvent;
+        while (SDL_PollEvent(&sdlEvent)) {
+            if (Translate(sdlEvent, event)) return true;
+        }
     }
-    SDL_Event sdlEvent;
-    while (SDL_PollEvent(&sdlEvent)) {
-        if (Translate(sdlEvent, event)) return true;
+    // Said on every poll from then on: nothing else can come from a display that is gone.
+    if (DisplayLost()) {
+        event.kind = WindowEvent::Kind::DisplayLost;
+        return true;
     }
     return false;
 }
 
+bool SdlWindow::DisplayLost() const { return X11ConnectionLost(); }
+
 void SdlWindow::WaitForEvent(int timeoutMs)
 {
-    if (holdsEvent) return;
+    if (holdsEvent || DisplayLost()) return;
     holdsEvent = SDL_WaitEventTimeout(&heldEvent, timeoutMs) == 1;
 }
 
@@ -154,7 +169,10 @@ bool SdlWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // The game may not present again while its picture stands still.
-            if (texture && shownValid) PresentTexture();
+            if (texture && shownValid && !DisplayLost()) {
+                X11DrawingScope drawing;
+                PresentTexture();
+            }
             return false;
         default:
             return false;
@@ -177,11 +195,12 @@ void SdlWindow::ToggleFullScreen()
 
 bool SdlWindow::Present(const uint16_t* pixels, int width, int height, int pitchPixels)
 {
-    if (!texture) return true;
+    if (!texture || DisplayLost()) return true;
     // Uploading and presenting costs far more than comparing: a picture that stands still (a
     // logo, a dialog, a quiet scene) is put on screen once, and an exposed or resized window
     // is painted again from the texture.
     if (SameAsShown(pixels, width, height, pitchPixels)) return true;
+    X11DrawingScope drawing;
     SDL_Rect area { 0, 0, width, height };
     SDL_UpdateTexture(texture, &area, pixels, pitchPixels * static_cast<int>(sizeof(uint16_t)));
     ++uploads;
@@ -241,5 +260,5 @@ PixelMasks SdlWindow::Masks() const { return PixelMasks { 0xF800, 0x07E0, 0x001F
 
 void SdlWindow::Hide()
 {
-    if (window) SDL_HideWindow(window);
+    if (window && !DisplayLost()) SDL_HideWindow(window);
 }

@@ -36,6 +36,8 @@ private:
     bool SameAsShown(const uint16_t* pixels, int width, int height, int pitchPixels);
     // The texture as it is, scaled into the window.
     void PresentTexture();
+    // The display server is gone: nothing more is drawn, shown or asked of it.
+    bool DisplayLost() const;
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;

@@ -104,6 +104,28 @@ TEST_F(ProgramRun, ClosingTheWindowEndsWithoutABox)
     EXPECT_FALSE(display.HasDevice());
 }
 
+// The display server ends under the game: every screen unwinds, the engine shuts down, and the
+// reason is told (on the desktop the box has nowhere to appear, and the text goes to stderr).
+TEST_F(ProgramRun, ALostDisplayEndsTheGameWithItsReasonAndAFailureStatus)
+{
+    int lostAt = 0;
+    platform.script = [&lostAt](HeadlessWindow& w, int frame) {
+        // Both logos clicked away, then the display goes while the hub runs.
+        if (frame < 40) {
+            if (frame % 4 == 0) w.QueueButton(WindowEvent::Button::Left, true, 300, 300);
+            if (frame % 4 == 2) w.QueueButton(WindowEvent::Button::Left, false, 300, 300);
+        } else if (lostAt == 0) {
+            lostAt = frame;
+        }
+        if (lostAt != 0) w.Queue(WindowEvent { WindowEvent::Kind::DisplayLost });
+    };
+    EXPECT_EQ(RunProgram(), 1);
+    ASSERT_EQ(platform.messageBoxes.size(), 1u);
+    EXPECT_EQ(platform.messageBoxes[0], "Error: The connection to the display was lost.");
+    EXPECT_FALSE(display.HasDevice());
+    EXPECT_EQ(bitmapCache.Size(), 0u) << "every picture given back";
+}
+
 TEST_F(ProgramRun, AMissingFirstHubSceneIsAClearError)
 {
     std::filesystem::remove(folder / "data_demo/ascreen/a_start.as");

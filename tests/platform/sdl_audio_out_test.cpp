@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +61,28 @@ TEST(SdlAudioOut, SoundReallyComesOutOfTheDevice)
         ASSERT_EQ(samples[2 * (first + i)], static_cast<int16_t>(i + 1)) << "frame " << i;
         ASSERT_EQ(samples[2 * (first + i) + 1], static_cast<int16_t>(-static_cast<int>(i + 1))) << "frame " << i;
     }
+}
+
+// The disk driver drops a device whose file cannot be written, as a sound card that goes away
+// under the game: the device says so, and closing it is safe.
+TEST(SdlAudioOut, ADeviceThatFailsUnderTheGameSaysItIsLost)
+{
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/full", 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    {
+        std::unique_ptr<Platform> desktop = CreateDesktopPlatform();
+        std::unique_ptr<AudioOut> out = desktop->OpenAudio();
+        ASSERT_NE(out, nullptr);
+        EXPECT_FALSE(out->Lost());
+        out->Start([](int16_t* samples, size_t frames) { std::fill_n(samples, 2 * frames, int16_t { 100 }); });
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < deadline && !out->Lost()) std::this_thread::sleep_for(10ms);
+        EXPECT_TRUE(out->Lost());
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
 }
 
 TEST(SdlAudioOut, NoDeviceMeansNoSound)
