@@ -109,9 +109,9 @@ TEST_P(HubSceneMonkeyTest, MashingTheSceneNeverBreaksTheGame)
         ticksElsewhere = inScene ? 0 : ticksElsewhere + ahead;
         ticksAway = hub || dialog ? 0 : ticksAway + ahead;
     };
-    // "#" ends the game, and the outro may take the child away: the hub starts again in the scene.
-    constexpr int MaxRuns = 200;
-    for (int run = 0; run < MaxRuns && ticksRun < ticks; ++run) {
+    // "#" and Ctrl+C end the game: the hub starts again in the scene.
+    for (int run = 0; ticksRun < ticks; ++run) {
+        const long long before = ticksRun;
         sent = false;
         try {
             FrameLoop(std::make_unique<HubScreen>(), true);
@@ -123,10 +123,13 @@ TEST_P(HubSceneMonkeyTest, MashingTheSceneNeverBreaksTheGame)
                           << onTop;
             break;
         }
+        if (ticksRun == before) {
+            ADD_FAILURE() << "the hub ended before a tick ran, in run " << run;
+            break;
+        }
     }
     TestWindow().script = nullptr;
     Report("hub scene " + target, seed, ticksRun);
-    EXPECT_GE(ticksRun, ticks) << "the hub kept ending before the mashing did";
     EXPECT_GT(ticksInScene, 0) << "the hub never showed the scene";
 }
 

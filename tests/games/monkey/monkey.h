@@ -19,7 +19,7 @@
 
 // The monkeys: every screen of the game mashed the way a small child mashes it. The mouse jumps
 // and drags (out of the window too, as a drag may), both buttons go down and up and stay held,
-// Pause, F1, the arrows and the Ctrl toggles come at random, dialogs are answered at random, and
+// Pause, F1, the arrows, digits, letters and the Ctrl keys come at random, dialogs are answered at random, and
 // Escape comes only near the end. Sound and music run as in the game: the sound device is pulled
 // as time passes and the music player makes its passes, so sounds end and canners finish.
 // Under the sanitizers nothing may crash, leak or report.
@@ -109,15 +109,16 @@ protected:
             window.QueueKey(key, true);
             window.QueueKey(key, false);
         } else if (what < 69) {
-            const char letter = "AFE"[random() % 3];
+            // The display and counter toggles, the edit overlay, and the hub's way out and end.
+            const char letter = "AFEQXC"[random() % 6];
             window.QueueKey(vk::LeftControl, true);
             window.QueueKey(vk::Letter(letter), true);
             window.QueueKey(vk::Letter(letter), false);
             window.QueueKey(vk::LeftControl, false);
         } else if (what < 75) {
-            const int digit = '0' + static_cast<int>(random() % 10);
-            window.QueueKey(digit, true);
-            window.QueueKey(digit, false);
+            const int key = random() % 2 ? vk::Digit(static_cast<int>(random() % 10)) : vk::Letter('A' + static_cast<char>(random() % 26));
+            window.QueueKey(key, true);
+            window.QueueKey(key, false);
         }
     }
 

@@ -14,7 +14,7 @@
 namespace {
 
 // Every minigame at each of its difficulties, mashed; the level dialogs are answered at random,
-// and the game must end when Escape comes.
+// a game that ends early is started again, and the game must end when Escape comes.
 struct MonkeyCase {
     char key;
     int difficulty;
@@ -69,15 +69,23 @@ TEST_P(MonkeyTest, MashingNeverBreaksTheGame)
         }
         ticksRun += PassTime(random);
     };
-    try {
-        FrameLoop(game->create(c.difficulty), game->drawEveryFrame);
-    } catch (const Exception& error) {
-        ADD_FAILURE() << "the game stopped with: " << error.Text();
-    } catch (const ExceptionQuit&) {
-        ADD_FAILURE() << (escaping ? "Escape did not end the game" : "the game hung");
-    }
+    // A lost game that is not played again ends: the child starts it again from its poster.
+    int runs = 0;
+    do {
+        ++runs;
+        try {
+            FrameLoop(game->create(c.difficulty), game->drawEveryFrame);
+        } catch (const Exception& error) {
+            ADD_FAILURE() << "the game stopped with: " << error.Text();
+            break;
+        } catch (const ExceptionQuit&) {
+            ADD_FAILURE() << (escaping ? "Escape did not end the game" : "the game hung") << " after " << ticksRun
+                          << " ticks, in run " << runs;
+            break;
+        }
+    } while (ticksRun < ticks);
     TestWindow().script = nullptr;
-    Report(what, seed, ticksRun);
+    Report(what + " (" + std::to_string(runs) + " runs)", seed, ticksRun);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<MonkeyCase>& info)
@@ -119,9 +127,9 @@ TEST_F(HubMonkeyTest, MashingTheWorldNeverBreaksTheGame)
         }
         ticksRun += PassTime(random);
     };
-    // The bed under the moon ends the game; a child who finds it starts again.
-    constexpr int MaxRuns = 200;
-    for (int run = 0; run < MaxRuns && ticksRun < ticks; ++run) {
+    // The bed under the moon (or Ctrl+C) ends the game; a child who finds it starts again.
+    for (int run = 0; ticksRun < ticks; ++run) {
+        const long long before = ticksRun;
         try {
             FrameLoop(std::make_unique<HubScreen>(), true);
         } catch (const Exception& error) {
@@ -132,10 +140,13 @@ TEST_F(HubMonkeyTest, MashingTheWorldNeverBreaksTheGame)
                           << ", on " << onTop;
             break;
         }
+        if (ticksRun == before) {
+            ADD_FAILURE() << "the hub ended before a tick ran, in run " << run;
+            break;
+        }
     }
     TestWindow().script = nullptr;
     Report("the whole world", seed, ticksRun);
-    EXPECT_GE(ticksRun, ticks) << "the hub kept ending before the mashing did";
 }
 
 } // namespace
