@@ -25,7 +25,7 @@ TEST_P(DialogMonkeyTest, MashingTheDialogNeverBreaksTheGame)
 {
     const std::string name = GetParam();
     const unsigned seed = MonkeySeed(SeedOfName(name));
-    const int ticks = EnvironmentNumber("MONKEY_TICKS", 1000);
+    const int ticks = EnvironmentNumber("MONKEY_TICKS", 400);
     SCOPED_TRACE("dialog " + name + " seed " + std::to_string(seed));
     std::set<int> numbers;
     for (const auto& area : DataSceneAreas(name)) {

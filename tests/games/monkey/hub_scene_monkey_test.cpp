@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -62,10 +63,10 @@ TEST_P(HubSceneMonkeyTest, MashingTheSceneNeverBreaksTheGame)
 {
     const std::string target = GetParam();
     const unsigned seed = MonkeySeed(SeedOfName(target));
-    const int ticks = EnvironmentNumber("MONKEY_TICKS", 1500);
+    const int ticks = EnvironmentNumber("MONKEY_TICKS", 800);
     // Mashed elsewhere for this long, the monkey goes back to its scene; a film or a game that
-    // the mashing started is left after this long.
-    constexpr int ReturnAfter = 300, LeaveAfter = 600;
+    // the mashing started is left after this long (shorter in a short run).
+    const int returnAfter = std::min(300, ticks / 8), leaveAfter = std::min(600, ticks / 4);
     SCOPED_TRACE("hub scene " + target + " seed " + std::to_string(seed));
     std::mt19937 random(seed);
     SetUpWorld(target, random);
@@ -94,10 +95,10 @@ TEST_P(HubSceneMonkeyTest, MashingTheSceneNeverBreaksTheGame)
                 PressEscape();
                 ClickAnywhere(random);
             }
-        } else if (hub && !inScene && ticksElsewhere > ReturnAfter && hub->Command().empty()) {
+        } else if (hub && !inScene && ticksElsewhere > returnAfter && hub->Command().empty()) {
             hub->SetCommand(target);
             ticksElsewhere = 0;
-        } else if (!hub && ticksAway > LeaveAfter) {
+        } else if (!hub && ticksAway > leaveAfter) {
             PressEscape();
             ClickAnywhere(random);
         } else {

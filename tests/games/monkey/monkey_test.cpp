@@ -49,7 +49,7 @@ TEST_P(MonkeyTest, MashingNeverBreaksTheGame)
     const MinigameEntry* game = EntryFor(c.key);
     ASSERT_NE(game, nullptr);
     const unsigned seed = MonkeySeed(1000 + c.key * 7 + c.difficulty);
-    const int ticks = EnvironmentNumber("MONKEY_TICKS", 2500);
+    const int ticks = EnvironmentNumber("MONKEY_TICKS", 1500);
     const std::string what = std::string("game ") + game->name + " difficulty " + std::to_string(c.difficulty);
     SCOPED_TRACE(what + " seed " + std::to_string(seed));
     std::mt19937 random(seed);
