@@ -48,10 +48,11 @@ run_one() {
   if [[ $status -eq 0 ]] && grep -q '^\[  PASSED  \] 1 test' "$log"; then
     printf 'ok    %-70s seed %-7s %10s %5d s\n' "$name" "$seed" "${ran:-?}" "$seconds"
   else
-    printf 'FAIL  %-70s seed %-7s %10s %5d s (status %d)\n' "$name" "$seed" "${ran:-?}" "$seconds" "$status"
-    grep -E 'Failure|failed|ERROR: |SUMMARY: |runtime error|Value of|Actual|Expected|seed|stopped|hung|answered' "$log" |
-      head -20 | sed 's/^/      /'
-    echo "      replay: MONKEY_SEED=$seed MONKEY_TICKS=$ticks $tests --gtest_filter='$name'"
+    # One write, so that the other runs' lines do not fall in between.
+    printf '%s\n' "$(printf 'FAIL  %-70s seed %-7s %10s %5d s (status %d)\n' "$name" "$seed" "${ran:-?}" "$seconds" "$status"
+      grep -E 'Failure|failed|ERROR: |SUMMARY: |runtime error|Value of|Actual|Expected|seed|stopped|hung|answered' "$log" |
+        head -20 | sed 's/^/      /'
+      echo "      replay: MONKEY_SEED=$seed MONKEY_TICKS=$ticks $tests --gtest_filter='$name'")"
     touch "$logs/failed.$seed.$(echo "$name" | tr '/' '_')"
   fi
 }
