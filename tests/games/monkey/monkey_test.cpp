@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <typeinfo>
@@ -19,6 +20,8 @@ struct MonkeyCase {
     char key;
     int difficulty;
 };
+
+void PrintTo(const MonkeyCase& c, std::ostream* out) { *out << "game " << c.key << " difficulty " << c.difficulty; }
 
 std::vector<MonkeyCase> EveryGameAndDifficulty()
 {
