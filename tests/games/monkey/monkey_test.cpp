@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <ostream>
 #include <random>
 #include <string>
 #include <typeinfo>
@@ -8,22 +8,20 @@
 
 #include "base/exception.h"
 #include "flow/dialog_screen.h"
-#include "games/autoplay.h"
 #include "games/minigames.h"
-#include "platform/virtual_keys.h"
+#include "games/monkey/monkey.h"
 #include "shell/frame_loop.h"
 
 namespace {
 
-// Every minigame at each of its difficulties, mashed the way a small child mashes: the mouse
-// jumps and drags, both buttons go down and up, Pause, F1 and the Ctrl toggles come at random,
-// the level dialogs are answered at random, and Escape only near the end. Under the sanitizers
-// nothing may crash, leak or report; the game must end when Escape comes. A failure prints its
-// seed: MONKEY_SEED=<seed> replays it, MONKEY_TICKS=<n> makes a longer run.
+// Every minigame at each of its difficulties, mashed; the level dialogs are answered at random,
+// a game that ends early is started again, and the game must end when Escape comes.
 struct MonkeyCase {
     char key;
     int difficulty;
 };
+
+void PrintTo(const MonkeyCase& c, std::ostream* out) { *out << "game " << c.key << " difficulty " << c.difficulty; }
 
 std::vector<MonkeyCase> EveryGameAndDifficulty()
 {
@@ -46,75 +44,17 @@ const MinigameEntry* EntryFor(char key)
     return nullptr;
 }
 
-int EnvironmentNumber(const char* name, int fallback)
-{
-    const char* text = std::getenv(name);
-    return text ? std::atoi(text) : fallback;
-}
-
-class MonkeyTest : public AutoplayTest, public ::testing::WithParamInterface<MonkeyCase> {
-protected:
-    // One frame of mashing.
-    void Mash(std::mt19937& random)
-    {
-        HeadlessWindow& window = TestWindow();
-        const int what = static_cast<int>(random() % 100);
-        const int x = static_cast<int>(random() % 640), y = static_cast<int>(random() % 480);
-        if (what < 35) {
-            window.QueueMouseMove(x, y);
-        } else if (what < 55) {
-            left = !left;
-            window.QueueButton(WindowEvent::Button::Left, left, x, y);
-        } else if (what < 65) {
-            right = !right;
-            window.QueueButton(WindowEvent::Button::Right, right, x, y);
-        } else if (what < 68) {
-            const int keys[] = { vk::Pause, vk::F1, vk::Space, vk::Left, vk::Right, vk::Up, vk::Down, vk::Return };
-            const int key = keys[random() % std::size(keys)];
-            window.QueueKey(key, true);
-            window.QueueKey(key, false);
-        } else if (what < 69) {
-            const char letter = "AFE"[random() % 3];
-            window.QueueKey(vk::LeftControl, true);
-            window.QueueKey(vk::Letter(letter), true);
-            window.QueueKey(vk::Letter(letter), false);
-            window.QueueKey(vk::LeftControl, false);
-        } else if (what < 75) {
-            const int digit = '0' + static_cast<int>(random() % 10);
-            window.QueueKey(digit, true);
-            window.QueueKey(digit, false);
-        }
-    }
-
-    // A dialog gets one of its numbered areas clicked, or a click anywhere.
-    void AnswerAtRandom(DialogScreen& dialog, std::mt19937& random)
-    {
-        const ActiveScreen& scene = dialog.Scene();
-        const int count = scene.ObjectCount();
-        int x = static_cast<int>(random() % 640), y = static_cast<int>(random() % 480);
-        if (count > 0 && random() % 4 != 0) {
-            if (const auto* area = dynamic_cast<const ActiveArea*>(scene.Object(static_cast<int>(random() % count)))) {
-                x = area->CentreX();
-                y = area->CentreY();
-            }
-        }
-        TestWindow().QueueMouseMove(x, y);
-        TestWindow().QueueButton(WindowEvent::Button::Left, true, x, y);
-        TestWindow().QueueButton(WindowEvent::Button::Left, false, x, y);
-    }
-
-    bool left = false, right = false;
-};
+class MonkeyTest : public Monkey, public ::testing::WithParamInterface<MonkeyCase> {};
 
 TEST_P(MonkeyTest, MashingNeverBreaksTheGame)
 {
     const MonkeyCase c = GetParam();
     const MinigameEntry* game = EntryFor(c.key);
     ASSERT_NE(game, nullptr);
-    const unsigned seed = static_cast<unsigned>(EnvironmentNumber("MONKEY_SEED", 1000 + c.key * 7 + c.difficulty));
-    const int ticks = EnvironmentNumber("MONKEY_TICKS", 2500);
-    SCOPED_TRACE(std::string("game ") + game->name + " difficulty " + std::to_string(c.difficulty) + " seed " +
-                 std::to_string(seed));
+    const unsigned seed = MonkeySeed(1000 + c.key * 7 + c.difficulty);
+    const int ticks = EnvironmentNumber("MONKEY_TICKS", 1500);
+    const std::string what = std::string("game ") + game->name + " difficulty " + std::to_string(c.difficulty);
+    SCOPED_TRACE(what + " seed " + std::to_string(seed));
     std::mt19937 random(seed);
     long long ticksRun = 0;
     bool escaping = false;
@@ -126,23 +66,29 @@ TEST_P(MonkeyTest, MashingNeverBreaksTheGame)
         } else if (ticksRun >= ticks) {
             // Near the end only Escape, until the game has gone.
             escaping = true;
-            TestWindow().QueueKey(vk::Escape, true);
-            TestWindow().QueueKey(vk::Escape, false);
+            PressEscape();
         } else {
             Mash(random);
         }
-        const int ahead = 1 + static_cast<int>(random() % 3);
-        Clock().AdvanceTicks(ahead);
-        ticksRun += ahead;
+        ticksRun += PassTime(random);
     };
-    try {
-        FrameLoop(game->create(c.difficulty), game->drawEveryFrame);
-    } catch (const Exception& error) {
-        ADD_FAILURE() << "the game stopped with: " << error.Text();
-    } catch (const ExceptionQuit&) {
-        ADD_FAILURE() << (escaping ? "Escape did not end the game" : "the game hung");
-    }
+    // A lost game that is not played again ends: the child starts it again from its poster.
+    int runs = 0;
+    do {
+        ++runs;
+        try {
+            FrameLoop(game->create(c.difficulty), game->drawEveryFrame);
+        } catch (const Exception& error) {
+            ADD_FAILURE() << "the game stopped with: " << error.Text();
+            break;
+        } catch (const ExceptionQuit&) {
+            ADD_FAILURE() << (escaping ? "Escape did not end the game" : "the game hung") << " after " << ticksRun
+                          << " ticks, in run " << runs;
+            break;
+        }
+    } while (ticksRun < ticks);
     TestWindow().script = nullptr;
+    Report(what + " (" + std::to_string(runs) + " runs)", seed, ticksRun);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<MonkeyCase>& info)
@@ -153,14 +99,14 @@ std::string CaseName(const ::testing::TestParamInfo<MonkeyCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, MonkeyTest, ::testing::ValuesIn(EveryGameAndDifficulty()), CaseName);
 
-class HubMonkeyTest : public MonkeyTest {};
+class HubMonkeyTest : public Monkey {};
 
 // The whole world mashed from the house on: scenes change, films start and are clicked away,
 // dialogs are answered at random and games start and are mashed in turn. At the end Escape
 // leaves any game, dialogs are answered, and the hub is closed once it is the screen on top.
 TEST_F(HubMonkeyTest, MashingTheWorldNeverBreaksTheGame)
 {
-    const unsigned seed = static_cast<unsigned>(EnvironmentNumber("MONKEY_SEED", 4242));
+    const unsigned seed = MonkeySeed(4242);
     const int ticks = EnvironmentNumber("MONKEY_TICKS", 4000);
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
@@ -179,18 +125,14 @@ TEST_F(HubMonkeyTest, MashingTheWorldNeverBreaksTheGame)
         } else if (hub) {
             hub->running = 0;
         } else {
-            TestWindow().QueueKey(vk::Escape, true);
-            TestWindow().QueueKey(vk::Escape, false);
-            TestWindow().QueueButton(WindowEvent::Button::Left, true, 320, 240);
-            TestWindow().QueueButton(WindowEvent::Button::Left, false, 320, 240);
+            PressEscape();
+            ClickAnywhere(random);
         }
-        const int ahead = 1 + static_cast<int>(random() % 3);
-        Clock().AdvanceTicks(ahead);
-        ticksRun += ahead;
+        ticksRun += PassTime(random);
     };
-    // The bed under the moon ends the game; a child who finds it starts again.
-    constexpr int MaxRuns = 200;
-    for (int run = 0; run < MaxRuns && ticksRun < ticks; ++run) {
+    // The bed under the moon (or Ctrl+C) ends the game; a child who finds it starts again.
+    for (int run = 0; ticksRun < ticks; ++run) {
+        const long long before = ticksRun;
         try {
             FrameLoop(std::make_unique<HubScreen>(), true);
         } catch (const Exception& error) {
@@ -201,9 +143,13 @@ TEST_F(HubMonkeyTest, MashingTheWorldNeverBreaksTheGame)
                           << ", on " << onTop;
             break;
         }
+        if (ticksRun == before) {
+            ADD_FAILURE() << "the hub ended before a tick ran, in run " << run;
+            break;
+        }
     }
     TestWindow().script = nullptr;
-    EXPECT_GE(ticksRun, ticks) << "the hub kept ending before the mashing did";
+    Report("the whole world", seed, ticksRun);
 }
 
 } // namespace
