@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every monkey long: each minigame at each difficulty, each hub scene, each dialog and the whole
 # world, mashed for MONKEY_TICKS ticks a screen (100000 unless given) with each seed of
-# SOAK_SEEDS (three new ones a run unless given), one process a case and seed, SOAK_JOBS at once
+# SOAK_SEEDS (one new one a run unless given: about an hour on two cores), one process a case and seed, SOAK_JOBS at once
 # (every core unless given). SOAK_FILTER narrows the cases (a gtest filter, '*Monkey*' unless given).
 #   tests/soak/monkey.sh BUILD_DIR
 # Prints the ticks each screen ran, the seeds and the time; a failure prints its seed and the
@@ -17,7 +17,7 @@ filter="${SOAK_FILTER:-*Monkey*}"
 # A run that takes longer than this has hung.
 limit="${SOAK_CASE_SECONDS:-7200}"
 if [[ -z "${SOAK_SEEDS:-}" ]]; then
-  SOAK_SEEDS="$(for _ in 1 2 3; do echo $(( $(od -An -N3 -tu4 /dev/urandom) % 1000000 )); done | tr '\n' ' ')"
+  SOAK_SEEDS="$(for _ in 1; do echo $(( $(od -An -N3 -tu4 /dev/urandom) % 1000000 )); done | tr '\n' ' ')"
 fi
 read -r -a seeds <<< "$SOAK_SEEDS"
 # Leaks end a run as they do in the tests (the sanitizers' own default, said out loud).
