@@ -36,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int choice = random() % 8;
         game.CookTurn({ choice == 0, choice == 1, choice >= 5 }, tick % 12, events);
         game.PigsLeft();
+        // Where the screen draws them.
+        for (const cook::CookPig& pig : game.pigs) {
+            if (pig.state != cook::PigFree) cook::CookGame::PigX(pig);
+        }
     }
     return 0;
 }
