@@ -32,7 +32,12 @@ for target in "${targets[@]}"; do
   corpus="$build/fuzz-corpus/$name"
   mkdir -p "$corpus"
   seeds=()
-  [[ -d "$here/seeds/${name%_fuzz}" ]] && seeds+=("$here/seeds/${name%_fuzz}")
+  options=()
+  # Text seeds go with the text dictionary: the edge numbers are hard to reach by mutation.
+  if [[ -d "$here/seeds/${name%_fuzz}" ]]; then
+    seeds+=("$here/seeds/${name%_fuzz}")
+    options+=("-dict=$here/text.dict")
+  fi
   # Binary seeds are kept as hex text, one input per file: fuzz/seeds/<target>/*.hex.
   if compgen -G "$here/seeds/$name/*.hex" >/dev/null; then
     mkdir -p "$build/fuzz-seeds/$name"
@@ -47,7 +52,7 @@ for target in "${targets[@]}"; do
     seeds+=("$build/fuzz-seeds/volume")
   fi
   echo "fuzz: $name for ${seconds} s"
-  if ! "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  if ! "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${options[@]}" \
        -artifact_prefix="$build/fuzz-findings/$name-" "$corpus" "${seeds[@]}"; then
     failed+=("$name")
   fi

@@ -36,6 +36,13 @@ constexpr int MouseRight = 639;
 struct CometsLevels {
     int levelCount = DefaultLevelCount;
     int startLevel = 0;
+
+    // Whether level `number` is played: every difficulty plays the level count from its own
+    // first level. The file may give any count, up to the largest int.
+    bool Has(int number, int firstLevel) const
+    {
+        return static_cast<long long>(number) < static_cast<long long>(levelCount) + firstLevel;
+    }
 };
 
 // Reads "(levels 12) (startlevel 1)": other groups are skipped. Throws "Parser: Int expected!"

@@ -79,7 +79,7 @@ void CometsScreen::BeginGame()
     catchSound.Load("Comets\\catch");
     engineSound.Load("Comets\\engine");
     sparks.Init(SparkCount);
-    levelCount = LoadCometsLevels().levelCount;
+    levels = LoadCometsLevels();
     PlayMusic("comets", true, MusicVolume);
 }
 
@@ -90,8 +90,7 @@ void CometsScreen::FinishGame()
     bitmapCache.Release(std::exchange(pointPicture, nullptr));
 }
 
-// Every difficulty plays the level count from its own first level.
-bool CometsScreen::HasLevel(int number) const { return number < levelCount + FirstLevel(); }
+bool CometsScreen::HasLevel(int number) const { return levels.Has(number, FirstLevel()); }
 
 void CometsScreen::LoadLevel(int number)
 {

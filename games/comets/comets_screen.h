@@ -22,7 +22,7 @@ public:
     explicit CometsScreen(int difficulty);
 
     const comets::CometsGame& Game() const { return game; }
-    int LevelCount() const { return levelCount; }
+    int LevelCount() const { return levels.levelCount; }
     // The engine hums while a level is played, and only then.
     bool EngineRunning() const { return engineSound.IsPlaying(); }
 
@@ -43,7 +43,7 @@ private:
     void OnShot() override;
     void OnCatch(float x, float y) override;
 
-    int levelCount = comets::DefaultLevelCount;
+    comets::CometsLevels levels;
     comets::CometsGame game;
     ActiveScreen scene;
     BmpSprite* car = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "resources/parser.h"
 #include "games/kit/level_files.h"
@@ -10,6 +11,9 @@
 namespace cook {
 
 namespace {
+
+// A screen's width a tick.
+constexpr float MaxSpeed = 640.0f;
 
 // A count from a real number, its fraction dropped; out of range values stop at the int's ends.
 int ToCount(double value)
@@ -34,6 +38,17 @@ CookLevel ReadCookLevel(Parser& parser)
         else if (parser.TokenIs("pigsToFeed")) level.pigsToFeed = ToCount(parser.NextFloat());
         else if (parser.TokenIs("pigsOnScreen")) level.pigsOnScreen = ToCount(parser.NextFloat());
         parser.CloseBranch();
+    }
+    // Pigs and plates move by these every tick and are drawn where they got to: a speed
+    // backwards or beyond the screen sends them on past the ends of the int.
+    const std::pair<const char*, float> speeds[] = { { "plateFullSpeed", level.plateFullSpeed },
+                                                     { "plateEmptySpeed", level.plateEmptySpeed },
+                                                     { "pigHungrySpeed", level.pigHungrySpeed },
+                                                     { "pigEatingSpeed", level.pigEatingSpeed } };
+    for (const auto& [name, speed] : speeds) {
+        if (!(speed >= 0.0f && speed <= MaxSpeed)) {
+            throw Exception("Bad cook level - %s %g is not 0 to %g pixels a tick", name, static_cast<double>(speed), static_cast<double>(MaxSpeed));
+        }
     }
     return level;
 }

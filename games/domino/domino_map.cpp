@@ -102,8 +102,9 @@ DominoLevel ReadDominoLevel(Parser& parser, const std::string& path)
             piece.row = values[2];
             piece.state = piece.column < TrayColumns ? InTray : OnSite;
             // A piece laid over another would leave a cell owned by two pieces: picking one up
-            // would empty the other's cell under it.
-            if (!level.Fits(piece, piece.column, piece.row)) {
+            // would empty the other's cell under it. A first cell off the grid is refused before
+            // the cell beside it is even worked out, which may lie past the int's end.
+            if (!OnGrid(piece.column, piece.row) || !level.Fits(piece, piece.column, piece.row)) {
                 throw Exception("Bad domino map - piece_set at %d %d does not fit on free cells: %s", piece.column, piece.row, path.c_str());
             }
             AddPiece(level, piece, path);

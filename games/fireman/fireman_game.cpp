@@ -1,5 +1,7 @@
 #include "games/fireman/fireman_game.h"
 
+#include <utility>
+
 #include "resources/parser.h"
 #include "base/exception.h"
 #include "games/kit/level_files.h"
@@ -15,6 +17,8 @@ const std::array<WindowPosition, WindowCount> WindowPositions { {
 namespace {
 
 constexpr int MaxWindowDraws = 1000;
+// Nine hours of ticks, and a million fires or charges: more than any level needs.
+constexpr int MaxLevelValue = 1000000;
 
 // A value left out before the group closes is as missing as one cut off by the end of the
 // file; reading on would swallow the next group.
@@ -41,6 +45,15 @@ FiremanLevel ReadFiremanLevel(Parser& parser, const std::string& path)
     }
     if (level.firecount < 1 || level.firecount > MaxFires) {
         throw Exception("Bad level file - firecount %d is not 1 to %d: %s", level.firecount, MaxFires, path.c_str());
+    }
+    // The game adds its delays to the times and counts the charges and fires down a tick at a
+    // time: values near the int's ends would run past them.
+    const std::pair<const char*, int> counted[] = {
+        { "hidetime", level.hidetime }, { "showtime", level.showtime }, { "shots", level.shots }, { "togo", level.togo } };
+    for (const auto& [name, value] : counted) {
+        if (value < -MaxLevelValue || value > MaxLevelValue) {
+            throw Exception("Bad level file - %s %d is not %d to %d: %s", name, value, -MaxLevelValue, MaxLevelValue, path.c_str());
+        }
     }
     return level;
 }

@@ -19,9 +19,22 @@ constexpr int TicksBlinking = 30;
 constexpr int BlinkCycle = 6;
 constexpr int BlinkShown = 3;
 
+// Skips the digits of a width or precision; false when it is wider than the banner's message,
+// which printf would still pad out character by character, a billion of them if asked.
+bool SkipFieldSize(const std::string& format, size_t& at)
+{
+    int size = 0;
+    for (; at < format.size() && std::isdigit(static_cast<unsigned char>(format[at])); ++at) {
+        size = size * 10 + (format[at] - '0');
+        if (size >= LevelInfo::MessageSize) return false;
+    }
+    return true;
+}
+
 // Whether `format` holds exactly one conversion of an int (d, i, u, o, x or X, with flags,
-// a width and a precision but no "*" and no size letter) and otherwise only "%%": the only
-// kind of format the number texts may be, since they come from a data file.
+// a width and a precision below the message's size but no "*" and no size letter) and
+// otherwise only "%%": the only kind of format the number texts may be, since they come
+// from a data file.
 bool HoldsOneNumber(const std::string& format)
 {
     int conversions = 0;
@@ -30,10 +43,10 @@ bool HoldsOneNumber(const std::string& format)
         ++at;
         if (at < format.size() && format[at] == '%') continue;
         while (at < format.size() && std::strchr("-+ #0", format[at])) ++at;
-        while (at < format.size() && std::isdigit(static_cast<unsigned char>(format[at]))) ++at;
+        if (!SkipFieldSize(format, at)) return false;
         if (at < format.size() && format[at] == '.') {
             ++at;
-            while (at < format.size() && std::isdigit(static_cast<unsigned char>(format[at]))) ++at;
+            if (!SkipFieldSize(format, at)) return false;
         }
         if (at >= format.size() || !std::strchr("diuoxX", format[at])) return false;
         ++conversions;

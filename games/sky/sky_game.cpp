@@ -63,6 +63,19 @@ Level ReadLevel(Parser& parser, const std::string& where)
     if (level.close < 0 || level.close >= count) {
         throw Exception("Sky level %s: close star %d is not one of its %d stars", where.c_str(), level.close, count);
     }
+    // A star off the sky can never be clicked, so the level could never be won, and the lines
+    // to it would run on far past the screen; a number far off it would be drawn nowhere, one
+    // digit after the other beyond the ends of the int.
+    for (int i = 0; i < count; ++i) {
+        const Star& star = level.stars[static_cast<size_t>(i)];
+        if (star.x < 0 || star.x >= ScreenWidth || star.y < 0 || star.y >= ScreenHeight) {
+            throw Exception("Sky level %s: star %d at %d,%d is off the sky", where.c_str(), i + 1, star.x, star.y);
+        }
+        if (star.labelX < -ScreenWidth || star.labelX >= 2 * ScreenWidth || star.labelY < -ScreenHeight || star.labelY >= 2 * ScreenHeight) {
+            throw Exception("Sky level %s: the number of star %d at %d,%d is far off the sky", where.c_str(), i + 1, star.labelX,
+                            star.labelY);
+        }
+    }
     return level;
 }
 

@@ -10,6 +10,18 @@ namespace train {
 
 namespace {
 
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 480;
+
+// Switches and cargo lie on the screen or near it; one far off it could never be clicked or
+// reached, and the sums that place and click it would run past the int's ends.
+void CheckNearScreen(const int* centre, const char* what, const std::string& path)
+{
+    if (centre[0] < -ScreenWidth || centre[0] >= 2 * ScreenWidth || centre[1] < -ScreenHeight || centre[1] >= 2 * ScreenHeight) {
+        throw Exception("Bad switch description - %s at %d %d is far off the screen: %s", what, centre[0], centre[1], path.c_str());
+    }
+}
+
 // Reads up to `count` numbers of a group; the ones the file leaves out (the group closes or a
 // nested one opens first) read as 0. False when the group's ")" has been read.
 bool ReadInts(Parser& parser, int* values, int count)
@@ -65,6 +77,7 @@ void ReadSwitch(Parser& parser, TrainSwitch& trainSwitch, const std::string& pat
 {
     int centre[2];
     const bool open = ReadInts(parser, centre, 2);
+    CheckNearScreen(centre, "a switch", path);
     trainSwitch.x = centre[0] - SwitchCentreOffset;
     trainSwitch.y = centre[1] - SwitchCentreOffset;
     while (open && parser.OpenBranch()) {
@@ -94,6 +107,7 @@ TrainLevel ReadTrainLevel(Parser& parser, const std::string& path)
             }
             int centre[2];
             ReadInts(parser, centre, 2);
+            CheckNearScreen(centre, "cargo", path);
             level.cargo.push_back(CargoSlot{ true, centre[0], centre[1] });
         }
         parser.CloseBranch();

@@ -8,6 +8,10 @@ namespace twins {
 
 namespace {
 
+constexpr long long ScreenWidth = 640;
+constexpr long long ScreenHeight = 480;
+constexpr int MaxPictureSide = 65535;
+
 // A name of an entry; one the file leaves out keeps `name` as it was.
 void ReadName(Parser& parser, std::string& name)
 {
@@ -66,13 +70,25 @@ TwinsLevel ReadTwinsLevel(Parser& parser, const std::string& path, const TwinsLe
     }
     Check(level.cardWidth > 0 && level.cardHeight > 0, "card_width and card_height must be above 0", path);
     // A cell's stride is the card and the gap after it; the mouse is divided by it.
-    Check(level.cardWidth + level.cardXSpace > 0 && level.cardHeight + level.cardYSpace > 0,
-          "a card and its gap must be wider and higher than 0", path);
+    const long long strideX = static_cast<long long>(level.cardWidth) + level.cardXSpace;
+    const long long strideY = static_cast<long long>(level.cardHeight) + level.cardYSpace;
+    Check(strideX > 0 && strideY > 0, "a card and its gap must be wider and higher than 0", path);
     Check(level.mapWidth >= 1 && level.mapWidth <= MaxMapSide && level.mapHeight >= 1 && level.mapHeight <= MaxMapSide,
           "map_width and map_height must be 1 to 16", path);
     Check(level.Cells() % 2 == 0, "an odd number of cards leaves one without a twin", path);
     Check(level.Cells() <= MaxCards, "more than 64 cards", path);
     Check(!level.cards.empty() && !level.lid.empty(), "cards and lid must be given", path);
+    // A card off the screen could never be turned, and the corners of cards far off it are
+    // past the ends of the int.
+    const long long right = level.mapStartX + (level.mapWidth - 1) * strideX + level.cardWidth;
+    const long long bottom = level.mapStartY + (level.mapHeight - 1) * strideY + level.cardHeight;
+    Check(level.mapStartX >= 0 && level.mapStartY >= 0 && right <= ScreenWidth && bottom <= ScreenHeight,
+          "every card must lie on the 640x480 screen", path);
+    // No picture is larger than this, and a face beyond it would be cut out past the int's end.
+    for (const FacePosition& face : level.faces) {
+        Check(face.x >= 0 && face.x <= MaxPictureSide && face.y >= 0 && face.y <= MaxPictureSide,
+              "a face position must be 0 to 65535", path);
+    }
     return level;
 }
 

@@ -233,6 +233,8 @@ TEST_F(LevelInfoTest, RefusesNumberTextsThatAreNotOneNumber)
         { "(liTime \"%*d\")", "TEXTS: \"liTime\" must hold one number, written as %d: \"%*d\"" },
         { "(liLevel \"%ld\")", "TEXTS: \"liLevel\" must hold one number, written as %d: \"%ld\"" },
         { "(liLevel \"Level\")", "TEXTS: \"liLevel\" must hold one number, written as %d: \"Level\"" },
+        { "(liLevel \"%999999999d\")", "TEXTS: \"liLevel\" must hold one number, written as %d: \"%999999999d\"" },
+        { "(liTime \"%.64d\")", "TEXTS: \"liTime\" must hold one number, written as %d: \"%.64d\"" },
         { "(liDone", "Parser: String expected!" },
     };
     for (const Case& c : cases) {
@@ -244,6 +246,8 @@ TEST_F(LevelInfoTest, RefusesNumberTextsThatAreNotOneNumber)
             EXPECT_STREQ(e.Text(), c.expected);
         }
     }
+    WriteTexts("(liLevel \"%-63d\") (liTime \"%.63d\")");
+    EXPECT_NO_THROW(LevelInfo()) << "a width or precision up to the message's size";
     std::filesystem::remove(folder / "data_demo/bitmaps/texts.txt");
     EXPECT_THROW(LevelInfo(), Exception);
 }

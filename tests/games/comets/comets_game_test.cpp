@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -72,6 +73,31 @@ TEST(CometsLevelsTest, ReadsTheLevelCountAndSkipsOtherGroups)
     EXPECT_EQ(levels.levelCount, 8);
     EXPECT_EQ(levels.startLevel, 2);
     EXPECT_EQ(Read("").levelCount, DefaultLevelCount);
+}
+
+TEST(CometsLevelsTest, EveryDifficultyPlaysTheLevelCountFromItsFirstLevelWhateverTheCount)
+{
+    struct Case {
+        int count, first, number;
+        bool played;
+    };
+    const Case cases[] = {
+        { 5, 1, 5, true },
+        { 5, 1, 6, false },
+        { 5, 5, 9, true },
+        { 5, 5, 10, false },
+        { 0, 1, 1, false },
+        { -3, 3, 3, false },
+        { INT_MAX, 5, 6, true },
+        { INT_MAX, 5, INT_MAX, true },
+        { INT_MIN, 1, 1, false },
+    };
+    for (const Case& c : cases) {
+        CometsLevels levels;
+        levels.levelCount = c.count;
+        EXPECT_EQ(levels.Has(c.number, c.first), c.played) << c.count << " levels from " << c.first << ", level " << c.number;
+    }
+    EXPECT_EQ(Read("(levels 2147483647)").levelCount, INT_MAX);
 }
 
 TEST(CometsLevelsTest, RefusesAKeywordWithoutItsNumber)

@@ -73,6 +73,11 @@ TEST(CookLevelTest, ErrorsOfBrokenFiles)
         { "(plateEmptySpeed\n\n", "Parser: Float expected!" },
         { "(pigsToFeed 3", "Parser: Cannot find closing branch!" },
         { "(pigsToFeed 3) (", "Parser: File corrupted!" },
+        { "(pigHungrySpeed -0.5)", "Bad cook level - pigHungrySpeed -0.5 is not 0 to 640 pixels a tick" },
+        { "(pigEatingSpeed 3e38)", "Bad cook level - pigEatingSpeed 3e+38 is not 0 to 640 pixels a tick" },
+        { "(plateFullSpeed 640.5)", "Bad cook level - plateFullSpeed 640.5 is not 0 to 640 pixels a tick" },
+        { "(plateEmptySpeed -1e30)", "Bad cook level - plateEmptySpeed -1e+30 is not 0 to 640 pixels a tick" },
+        { "(plateFullSpeed 640) (plateEmptySpeed 0) (pigHungrySpeed 0) (pigEatingSpeed 640)", "" },
     };
     for (const Case& c : cases) {
         std::string error;

@@ -105,6 +105,11 @@ TEST(FiremanLevelTest, RefusesMissingNumbersAndFireCountsTheHouseCannotHold)
         { "(firecount -1)", "Bad level file - firecount -1 is not 1 to 3: level01" },
         { "(firecount 1)", "" },
         { "(firecount 3)", "" },
+        { "(hidetime 2147483647)", "Bad level file - hidetime 2147483647 is not -1000000 to 1000000: level01" },
+        { "(showtime 1000001)", "Bad level file - showtime 1000001 is not -1000000 to 1000000: level01" },
+        { "(shots -2147483648)", "Bad level file - shots -2147483648 is not -1000000 to 1000000: level01" },
+        { "(togo -1000001)", "Bad level file - togo -1000001 is not -1000000 to 1000000: level01" },
+        { "(hidetime 1000000) (showtime -1000000) (shots 1000000) (togo -1000000)", "" },
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.text;
 }

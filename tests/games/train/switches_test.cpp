@@ -81,6 +81,12 @@ TEST(TrainSwitchesTest, RefusesFilesBeyondTheGamesLimits)
         { "too much cargo", manyCargo, "Bad switch description - more than 24 cargo: level01" },
         { "too many modes", manyModes, "Bad switch description - more than 5 modes in a switch: level01" },
         { "too many redirections", manyRedirections, "Bad switch description - more than 10 redirections in a mode: level01" },
+        { "a switch at the int's lowest", "(switch -2147483648 10 (mode a))",
+          "Bad switch description - a switch at -2147483648 10 is far off the screen: level01" },
+        { "a switch a screen below", "(switch 10 960 (mode a))", "Bad switch description - a switch at 10 960 is far off the screen: level01" },
+        { "cargo at the int's highest", "(cargo 5 2147483647)", "Bad switch description - cargo at 5 2147483647 is far off the screen: level01" },
+        { "cargo a screen left", "(cargo -641 0)", "Bad switch description - cargo at -641 0 is far off the screen: level01" },
+        { "near the screen", "(switch -640 -480 (mode a)) (switch 1279 959 (mode b)) (cargo -640 959) (cargo 1279 -480)", "" },
         { "file ends inside a number list", "(cargo 10", "Parser: Int expected!" },
         { "file ends before the mode name", "(switch 1 1 (mode", "Parser: String expected!" },
     };

@@ -91,12 +91,29 @@ TEST(TwinsLevelTest, RefusesLayoutsNoGameCanBePlayedOn)
         { "stride 0 down", "(cards a) (lid b) (card_width 10) (card_xspace 0) (card_height 5) (card_yspace -7)" + map, "Bad card script - a card and its gap must be wider and higher than 0: level01" },
         { "no lid", "(cards a) (card_width 10) (card_height 5)" + map, "Bad card script - cards and lid must be given: level01" },
         { "65 faces", std::string(Layout) + map + [] { std::string s; for (int i = 0; i < 65; ++i) s += "(pos 0 0)"; return s; }(), "Bad card script - more than 64 face positions: level01" },
+        { "cards past the right edge", std::string(Layout) + "(map_startx 111) (map_starty 82) (map_width 6) (map_height 5)",
+          "Bad card script - every card must lie on the 640x480 screen: level01" },
+        { "cards past the bottom edge", std::string(Layout) + "(map_startx 110) (map_starty 83) (map_width 6) (map_height 5)",
+          "Bad card script - every card must lie on the 640x480 screen: level01" },
+        { "cards above the screen", std::string(Layout) + "(map_starty -1)" + "(map_width 2) (map_height 2)",
+          "Bad card script - every card must lie on the 640x480 screen: level01" },
+        { "cards as high as the int", "(cards a) (lid b) (card_width 10) (card_height 2147483647) (card_yspace 15) (map_width 2) (map_height 2)",
+          "Bad card script - every card must lie on the 640x480 screen: level01" },
+        { "a start past the int's end", std::string(Layout) + "(map_startx 2147483647) (map_width 2) (map_height 2)",
+          "Bad card script - every card must lie on the 640x480 screen: level01" },
+        { "a face past any picture", std::string(Layout) + "(map_width 2) (map_height 2) (pos 0 0) (pos 65536 0)",
+          "Bad card script - a face position must be 0 to 65535: level01" },
+        { "a face above its picture", std::string(Layout) + "(map_width 2) (map_height 2) (pos 0 -2147483648)",
+          "Bad card script - a face position must be 0 to 65535: level01" },
         { "file ends in a number", std::string(Layout) + "(map_width", "Parser: Int expected!" },
         { "file ends in a name", "(cards", "Parser: String expected!" },
         { "unclosed entry", std::string(Layout) + "(map_width 2", "Parser: Cannot find closing branch!" },
     };
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.name;
-    EXPECT_EQ(ErrorOf(std::string(Layout) + "(map_width 16) (map_height 4)"), "") << "64 cards are fine";
+    EXPECT_EQ(ErrorOf("(cards a) (lid b) (card_width 30) (card_xspace 8) (card_height 70) (map_width 16) (map_height 4)"), "")
+        << "64 cards are fine";
+    EXPECT_EQ(ErrorOf(std::string(Layout) + "(map_startx 110) (map_starty 82) (map_width 6) (map_height 5) (pos 65535 65535)"), "")
+        << "cards reaching the screen's right and bottom edges, a face at the largest picture's corner";
     EXPECT_EQ(ErrorOf("(cards a) (lid b) (card_width 10) (card_height 5) (map_width 2) (map_height 1)"), "") << "gaps may be left out";
     EXPECT_EQ(ErrorOf("(cards) (lid b) (card_width 10) (card_height 5) (map_width 2) (map_height 1)"),
               "Bad card script - cards and lid must be given: level01") << "a name left out is no name";

@@ -1,0 +1,51 @@
+// Feeds arbitrary text to the comets' levels reader, then asks which levels each difficulty
+// plays, as the screen does after every win, and plays the first and the last of them.
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+
+#include "base/exception.h"
+#include "fuzz/fuzz_random.h"
+#include "fuzz/memory_file.h"
+#include "games/comets/comets_game.h"
+#include "resources/parser.h"
+
+namespace {
+
+constexpr int TicksPerLevel = 300;
+
+void Play(int level, FuzzRandom& random)
+{
+    comets::CometsGame game;
+    game.random = [&random] { return random(); };
+    comets::CometsEvents events;
+    game.StartLevel(level);
+    for (int tick = 0; tick < TicksPerLevel; ++tick) {
+        game.MoveCar({ (tick * 53) % 700 - 30, tick % 9 == 0 }, events);
+        if (game.Tick(events) != comets::CometsOutcome::Playing) break;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    comets::CometsLevels levels;
+    try {
+        Parser parser;
+        if (!parser.Open(MemoryFilePath(data, size))) __builtin_trap();
+        levels = comets::ReadCometsLevels(parser);
+    } catch (const Exception&) {
+        return 0;
+    }
+    FuzzRandom random(data, size);
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+        const int first = comets::FirstLevel(difficulty);
+        Play(first, random);
+        int last = first;
+        while (last < first + 100 && levels.Has(last + 1, first)) ++last;
+        if (last != first) Play(last, random);
+        levels.Has(INT_MAX, first);
+    }
+    return 0;
+}

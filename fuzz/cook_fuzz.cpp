@@ -1,0 +1,45 @@
+// Feeds arbitrary text to the cook's level reader, then plays the level it takes for a while:
+// the cook walks up and down the counters and throws plates.
+#include <cstddef>
+#include <cstdint>
+
+#include "base/exception.h"
+#include "fuzz/fuzz_random.h"
+#include "fuzz/memory_file.h"
+#include "games/cook/cook_game.h"
+#include "games/cook/cook_level.h"
+#include "resources/parser.h"
+
+namespace {
+
+constexpr int Ticks = 600;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    cook::CookLevel level;
+    try {
+        Parser parser;
+        if (!parser.Open(MemoryFilePath(data, size))) __builtin_trap();
+        level = cook::ReadCookLevel(parser);
+    } catch (const Exception&) {
+        return 0;
+    }
+    FuzzRandom random(data, size);
+    cook::CookGame game;
+    cook::CookEvents events;
+    game.Start(level);
+    for (int tick = 0; tick < Ticks; ++tick) {
+        const cook::CookPhase phase = game.Tick(events);
+        if (phase == cook::CookPhase::Over) break;
+        const int choice = random() % 8;
+        game.CookTurn({ choice == 0, choice == 1, choice >= 5 }, tick % 12, events);
+        game.PigsLeft();
+        // Where the screen draws them.
+        for (const cook::CookPig& pig : game.pigs) {
+            if (pig.state != cook::PigFree) cook::CookGame::PigX(pig);
+        }
+    }
+    return 0;
+}

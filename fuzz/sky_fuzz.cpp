@@ -1,0 +1,58 @@
+// Feeds arbitrary text to the sky's level reader, then plays the level it takes: the stars
+// clicked in order with a wrong one now and then, the help area hovered and clicked, and the
+// reveal run to its end.
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "base/exception.h"
+#include "fuzz/fuzz_random.h"
+#include "fuzz/memory_file.h"
+#include "games/sky/sky_game.h"
+#include "resources/parser.h"
+
+namespace {
+
+constexpr int MaxTicks = 2000;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    sky::Level level;
+    try {
+        Parser parser;
+        if (!parser.Open(MemoryFilePath(data, size))) __builtin_trap();
+        level = sky::ReadLevel(parser, "fuzz.txt");
+    } catch (const Exception&) {
+        return 0;
+    }
+    FuzzRandom random(data, size);
+    sky::SkyGame game;
+    sky::Events events;
+    game.Start(level);
+    game.MakeTwinkles({ { 10, 10 }, { 600, 400 }, { -5, 900 } });
+    size_t target = 0;
+    for (int tick = 0; tick < MaxTicks; ++tick) {
+        sky::Input input;
+        const int choice = random() % 10;
+        if (choice < 7 && !game.level.stars.empty()) {
+            const sky::Star& star = game.level.stars[(target + (choice == 0 ? 1 : 0)) % game.level.stars.size()];
+            input.x = star.x;
+            input.y = star.y;
+            input.leftPressed = tick % 2 == 0;
+            if (input.leftPressed && choice != 0) ++target;
+        } else {
+            input.x = random() % 700 - 30;
+            input.y = random() % 540 - 30;
+            input.leftPressed = choice == 8;
+            input.rightPressed = choice == 9;
+        }
+        input.inMain = choice != 7;
+        input.inHelp = choice == 7;
+        game.TickTwinkles();
+        if (game.Tick(input, events) == sky::Outcome::LevelOver) break;
+    }
+    return 0;
+}
