@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 #include <unistd.h>
 
 namespace painter {
@@ -124,13 +125,29 @@ std::string TimeName(std::chrono::system_clock::time_point now)
     return name;
 }
 
+// Where a picture stands among those saved within the same second: "p_<time>.bmp" first, then
+// "p_<time>_2.bmp", "p_<time>_3.bmp", ... in the order of their numbers, so "_10" comes after "_9".
+std::pair<std::string, unsigned long> SecondAndTurn(const std::string& name)
+{
+    const std::string stem = name.substr(0, name.size() - std::string_view(".bmp").size());
+    const size_t mark = stem.rfind('_');
+    // The time itself holds two marks ("p_<date>_<time>"); a third one starts the turn.
+    if (mark == std::string::npos || std::count(stem.begin(), stem.end(), '_') < 3) return { stem, 1 };
+    const std::string turn = stem.substr(mark + 1);
+    if (turn.empty() || turn.size() > 9 || !std::all_of(turn.begin(), turn.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return { stem, 1 };
+    return { stem.substr(0, mark), std::stoul(turn) };
+}
+
 // The oldest of the game's own pictures go while there are more than it keeps (more than one
-// when a save was cut short before it could make room); `fresh` is never one of them.
+// when a save was cut short before it could make room); `fresh` is never one of them. The file
+// system keeps write times in coarse steps (a few milliseconds), so pictures saved close
+// together share one: among them, the name's second and turn tell which came first.
 void GiveUpOldest(const std::filesystem::path& folder, const std::filesystem::path& fresh)
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    std::vector<std::pair<fs::file_time_type, fs::path>> older;
+    std::vector<std::tuple<fs::file_time_type, std::pair<std::string, unsigned long>, fs::path>> older;
     int count = 0;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
@@ -139,10 +156,10 @@ void GiveUpOldest(const std::filesystem::path& folder, const std::filesystem::pa
         if (it->path() == fresh) continue;
         const fs::file_time_type time = it->last_write_time(error);
         if (error) continue;
-        older.emplace_back(time, it->path());
+        older.emplace_back(time, SecondAndTurn(name), it->path());
     }
     std::sort(older.begin(), older.end());
-    for (size_t i = 0; count > KeptPictures && i < older.size(); ++i, --count) fs::remove(older[i].second, error);
+    for (size_t i = 0; count > KeptPictures && i < older.size(); ++i, --count) fs::remove(std::get<2>(older[i]), error);
 }
 
 // Temporaries are dot-named, so that one left by a crash is never taken for a picture, and

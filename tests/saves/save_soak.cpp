@@ -372,10 +372,13 @@ int SoakPictures(const fs::path& folder, int kills, std::mt19937& random)
         std::string name;
     };
     std::vector<Reported> reported;
-    // Files already found whole, by name: the inode and size they had then, and their number.
+    // Files already found whole, by name: the inode, size and write time they had then, and
+    // their number. A name given up and taken again may get the freed inode back with the same
+    // size, so the write time tells the new picture from the old one.
     struct Whole {
         ino_t inode;
         off_t size;
+        timespec written;
         uint32_t number;
     };
     std::map<std::string, Whole> whole;
@@ -411,7 +414,8 @@ int SoakPictures(const fs::path& folder, int kills, std::mt19937& random)
             if (stat((folder / name).c_str(), &info) != 0) continue;
             // A picture is never written again once it has its name; one found whole stays so.
             const auto known = whole.find(name);
-            if (known != whole.end() && known->second.inode == info.st_ino && known->second.size == info.st_size) {
+            if (known != whole.end() && known->second.inode == info.st_ino && known->second.size == info.st_size &&
+                known->second.written.tv_sec == info.st_mtim.tv_sec && known->second.written.tv_nsec == info.st_mtim.tv_nsec) {
                 pictures[name] = known->second.number;
                 continue;
             }
@@ -426,7 +430,7 @@ int SoakPictures(const fs::path& folder, int kills, std::mt19937& random)
                 why = name + " is torn (" + std::to_string(bytes->size()) + " bytes)";
                 break;
             }
-            whole[name] = { info.st_ino, info.st_size, *number };
+            whole[name] = { info.st_ino, info.st_size, info.st_mtim, *number };
             pictures[name] = *number;
         }
         if (!why.empty()) ++figures.torn;
@@ -435,10 +439,13 @@ int SoakPictures(const fs::path& folder, int kills, std::mt19937& random)
         for (const Reported& saved : reported) {
             if (!why.empty()) break;
             const auto found = pictures.find(saved.name);
-            if (found != pictures.end()) {
-                if (found->second != saved.number) why = saved.name + " holds picture " + std::to_string(found->second);
+            if (found != pictures.end() && found->second == saved.number) continue;
+            if (found != pictures.end() && found->second < saved.number) {
+                why = saved.name + " holds the older picture " + std::to_string(found->second);
                 continue;
             }
+            // Gone, or its name taken again by a later save (perhaps one killed before it could
+            // say so): either way enough newer pictures must have made it give way.
             const long newer = std::count_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.second > saved.number; });
             if (newer < painter::KeptPictures) {
                 ++figures.lost;

@@ -144,6 +144,26 @@ TEST_F(SaveFolderTest, AFolderLeftWithTooManyPicturesIsBroughtBackToTen)
         EXPECT_EQ(std::find(names.begin(), names.end(), gone), names.end()) << gone;
 }
 
+TEST_F(SaveFolderTest, PicturesOfOneWriteTimeGiveWayInTheOrderTheyWereSaved)
+{
+    // Twelve saves within one second and one step of the file system's clock: the turns 10
+    // and 11 came after 2 and 3, though their names sort before them.
+    const auto sameTime = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::string second = "p_2020-01-01_00-00-00";
+    for (int turn = 1; turn <= 11; ++turn) {
+        const fs::path path = dir / (turn == 1 ? second + ".bmp" : second + "_" + std::to_string(turn) + ".bmp");
+        std::ofstream(path) << "x";
+        fs::last_write_time(path, sameTime);
+    }
+    ASSERT_TRUE(SavePicture(dir.Path(), bytes, At(0)).saved);
+    const std::vector<std::string> names = Names();
+    EXPECT_EQ(names.size(), 10u);
+    for (const std::string gone : { second + ".bmp", second + "_2.bmp" })
+        EXPECT_EQ(std::find(names.begin(), names.end(), gone), names.end()) << gone;
+    for (const std::string kept : { second + "_10.bmp", second + "_11.bmp", second + "_3.bmp" })
+        EXPECT_NE(std::find(names.begin(), names.end(), kept), names.end()) << kept;
+}
+
 TEST_F(SaveFolderTest, AFailedSaveSaysSoAndCostsNothing)
 {
     // A file where the folder should be.
