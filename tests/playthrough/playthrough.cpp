@@ -587,6 +587,7 @@ private:
     {
         ++stepIndex;
         framesOnStep = 0;
+        hands.stuckNote.clear();
         stepState = 0;
     }
 
@@ -777,13 +778,14 @@ private:
                 if (storyPictures.size() < 2 || storyPictures.back() != OutroScreen::StoryPictures - 1) Fail("the story did not reach its last picture");
                 if (currentScene != "a_book") Fail("after the story the hub shows " + currentScene + ", not a_book");
             }
-            hands.QueueKey(vk::Control, true);
+            // The left Control key, as a keyboard reports it (the generic code follows the pair).
+            hands.QueueKey(vk::LeftControl, true);
             hands.QueueKey(vk::Letter('Q'), true);
             stepState = 1;
             return;
         case 1:
             hands.QueueKey(vk::Letter('Q'), false);
-            hands.QueueKey(vk::Control, false);
+            hands.QueueKey(vk::LeftControl, false);
             stepState = 2;
             return;
         case 2:
