@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <iterator>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "games/alchemist/alchemist_bot.h"
 #include "games/alchemist/alchemist_screen.h"
 #include "games/autoplay.h"
-#include "shell/game_timer.h"
 
 using namespace alchemist;
 

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <string>
 
 #include "games/autoplay.h"
 #include "games/comets/comets_bot.h"
 #include "games/comets/comets_screen.h"
-#include "base/exception.h"
-#include "shell/game_timer.h"
 
 using namespace comets;
 

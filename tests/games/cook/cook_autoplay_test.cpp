@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
 #include <string>
 
 #include "games/autoplay.h"
 #include "games/cook/cook_bot.h"
 #include "games/cook/cook_screen.h"
-#include "platform/virtual_keys.h"
-#include "shell/game_timer.h"
 
 using namespace cook;
 

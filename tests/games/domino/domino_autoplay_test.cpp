@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-#include <vector>
-
 #include "games/autoplay.h"
 #include "games/domino/domino_bot.h"
 #include "games/domino/domino_screen.h"
-#include "graphics/bitmap.h"
 
 using namespace domino;
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <string>
 
 #include "games/autoplay.h"
@@ -9,7 +7,6 @@
 #include "games/fireman/fireman_screen.h"
 #include "base/exception.h"
 #include "graphics/bitmap.h"
-#include "shell/game_timer.h"
 
 using namespace fireman;
 

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "games/autoplay.h"
 #include "games/hats/hats_bot.h"
 #include "games/hats/hats_screen.h"
-#include "platform/virtual_keys.h"
 
 using namespace hats;
 

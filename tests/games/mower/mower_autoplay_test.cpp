@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "games/autoplay.h"
 #include "games/mower/mower_bot.h"
 #include "games/mower/mower_screen.h"
-#include "platform/virtual_keys.h"
-#include "shell/game_timer.h"
 
 using namespace mower;
 

@@ -1,15 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <memory>
-#include <set>
-
 #include "games/autoplay.h"
 #include "games/train/train_bot.h"
 #include "games/train/train_screen.h"
-#include "scene/active_area.h"
 
 using namespace train;
 

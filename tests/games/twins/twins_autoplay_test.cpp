@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
-#include <utility>
-
 #include "games/autoplay.h"
 #include "games/twins/twins_bot.h"
 #include "games/twins/twins_screen.h"
