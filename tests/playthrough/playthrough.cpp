@@ -474,7 +474,7 @@ public:
         int ahead = 1;
         Screen* screen = InnermostScreen();
         auto* dialog = dynamic_cast<DialogScreen*>(screen);
-        if (dialog && screen != lastScreen) hands.dialogs.push_back(dialog->Scene().Name());
+        if (dialog && screen != lastScreen) hands.dialogs.push_back(dialog->Scene().Name()), ++dialogsSeen;
         if (screen != lastScreen) framesOnScreen = 0;
         lastScreen = screen;
         ++framesOnScreen;
@@ -594,6 +594,11 @@ private:
     void AnswerDialog(DialogScreen& dialog)
     {
         const std::string& name = dialog.Scene().Name();
+        // The games that ask take the three difficulties in turn.
+        if (name == "difficulty" && difficultyDialog != dialogsSeen) {
+            difficultyDialog = dialogsSeen;
+            difficulty = difficultiesAsked++ % 3 + 1;
+        }
         const int answer = name == "difficulty" ? difficulty : 1;
         int x = 0, y = 0;
         if (!BotHands::AreaCentre(dialog.Scene(), "DialogScreenHandler", std::to_string(answer), x, y)) {
@@ -739,7 +744,6 @@ private:
             bot = entry.makeBot();
             gameSeen = false;
             hands.dialogs.clear();
-            difficulty = gamesPlayed % 3 + 1;
             ClickArea(hub, "AdvProc", std::string("!") + entry.key);
             stepState = 1;
             return;
@@ -812,6 +816,9 @@ private:
     std::unique_ptr<GameBot> bot;
     bool gameSeen = false;
     int difficulty = 1;
+    int difficultiesAsked = 0;
+    // Dialogs shown in the whole run, and which of them last asked the difficulty.
+    long long dialogsSeen = 0, difficultyDialog = -1;
     int gamesPlayed = 0;
 
     std::chrono::steady_clock::time_point lastProgress = std::chrono::steady_clock::now();
