@@ -10,6 +10,7 @@
 #include "base/ascii_name.h"
 #include "base/exception.h"
 #include "flow/dialog_screen.h"
+#include "games/bot_hands.h"
 #include "flow/hub_screen.h"
 #include "flow/minigame_table.h"
 #include "games/minigames.h"
@@ -30,7 +31,7 @@
 // where the game asks one, the difficulty dialog, then plays. The level dialogs run for real:
 // the bot clicks their area numbered 1. Every frame the bot looks at the innermost screen,
 // queues mouse moves and clicks on the window, and moves the clock by whole ticks.
-class AutoplayTest : public EngineTest {
+class AutoplayTest : public EngineTest, public BotHands {
 protected:
     static constexpr const char* Playroom = "a_games";
 
@@ -56,35 +57,9 @@ protected:
         EngineTest::TearDown();
     }
 
-    // The middle of the first area of `scene` whose handler and parameter are these.
-    static bool AreaCentre(const ActiveScreen& scene, const char* proc, const std::string& param, int& x, int& y)
-    {
-        for (int i = 0; i < scene.ObjectCount(); ++i) {
-            const auto* area = dynamic_cast<const ActiveArea*>(scene.Object(i));
-            if (!area || !SameNameIgnoringCase(area->ProcName(), proc) || area->Param() != param) continue;
-            x = area->CentreX();
-            y = area->CentreY();
-            return true;
-        }
-        return false;
-    }
-
-    // One frame of the bot: a click goes down in one frame and up in the next.
-    void Click(int x, int y)
-    {
-        TestWindow().QueueMouseMove(x, y);
-        TestWindow().QueueButton(WindowEvent::Button::Left, true, x, y);
-        buttonDown = true;
-    }
-
-    // Lets a button go that went down in the frame before; true when it did.
-    bool ReleaseButton()
-    {
-        if (!buttonDown) return false;
-        TestWindow().QueueButton(WindowEvent::Button::Left, false, mouseState.x, mouseState.y);
-        buttonDown = false;
-        return true;
-    }
+    void QueueMouseMove(int x, int y) override { TestWindow().QueueMouseMove(x, y); }
+    void QueueButton(WindowEvent::Button button, bool down, int x, int y) override { TestWindow().QueueButton(button, down, x, y); }
+    void QueueKey(int key, bool down) override { TestWindow().QueueKey(key, down); }
 
     // Plays game `key` from the playroom at `difficulty` (ignored by games that ask none).
     // `playFrame` is called every frame while the game's screen is the innermost one and
@@ -141,11 +116,6 @@ protected:
 
     SettingsHome home;
     TempDir folder;
-    std::vector<std::string> dialogs;
-    bool buttonDown = false;
-    long long ticks = 0;
-    // What a stuck bot was doing, for the failure message.
-    std::string stuckNote;
 
 private:
     // The information and level dialogs are answered with 1, the difficulty dialog with the

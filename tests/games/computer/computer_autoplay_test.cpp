@@ -5,6 +5,7 @@
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "games/autoplay.h"
+#include "games/computer/computer_bot.h"
 #include "games/computer/computer_screen.h"
 #include "platform/virtual_keys.h"
 
@@ -14,36 +15,15 @@ namespace {
 
 class ComputerAutoplayTest : public GameWithSoundTest {};
 
-// The bot clicks the middle of the right number where it will be after this tick's drift,
-// waiting a tick while a wrong number floats over that spot (the later number would take the
-// click). It never picks a wrong one, so every level asks exactly its number of exercises.
+// The bot (computer_bot.h) never picks a wrong number, so every level asks exactly its number
+// of exercises.
 TEST_F(ComputerAutoplayTest, TheBotAnswersEveryExerciseOfEveryLevel)
 {
-    constexpr int TicksWhileWaiting = 4;
-    int levelsSeen = 0, lastLevel = 0, exercises = 0, wrongReactions = 0;
-    bool wasChoosing = false, wasAngry = false;
-    PlayFromHub<ComputerScreen>('E', 0, [&](ComputerScreen& screen) {
-        const Quiz& quiz = screen.Game();
-        if (screen.Level() != lastLevel) lastLevel = screen.Level(), ++levelsSeen;
-        stuckNote = "level " + std::to_string(lastLevel) + ", " + std::to_string(exercises) + " exercises";
-        const bool angry = quiz.angryFrame >= 0;
-        if (angry && !wasAngry) ++wrongReactions;
-        wasAngry = angry;
-        const bool choosing = quiz.state == QuizState::Choosing;
-        if (choosing && !wasChoosing) ++exercises;
-        wasChoosing = choosing;
-        if (!choosing) return TicksWhileWaiting;
-        Quiz next = quiz;
-        next.MoveAnswers();
-        const Answer& right = next.answers[0];
-        const int x = static_cast<int>(right.x) + right.width / 2;
-        const int y = static_cast<int>(right.y) + right.height / 2;
-        if (next.AnswerAt(x, y) == 0) Click(x, y);
-        return 1;
-    });
-    EXPECT_EQ(levelsSeen, LastLevel);
-    EXPECT_EQ(wrongReactions, 0);
-    EXPECT_EQ(exercises, 5 * 10 + 5 * 15);
+    computer_bot::Bot bot;
+    PlayFromHub<ComputerScreen>('E', 0, [&](ComputerScreen& screen) { return bot.Frame(screen, *this); });
+    EXPECT_EQ(bot.levelsSeen, LastLevel);
+    EXPECT_EQ(bot.wrongReactions, 0);
+    EXPECT_EQ(bot.exercises, 5 * 10 + 5 * 15);
     ASSERT_FALSE(dialogs.empty());
     EXPECT_EQ(dialogs.front(), "computer-gameinfo");
     EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();

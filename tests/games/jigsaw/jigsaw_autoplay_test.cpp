@@ -5,6 +5,7 @@
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "games/autoplay.h"
+#include "games/jigsaw/jigsaw_bot.h"
 #include "games/jigsaw/jigsaw_screen.h"
 #include "platform/virtual_keys.h"
 
@@ -14,9 +15,8 @@ namespace {
 
 class JigsawAutoplayTest : public GameWithSoundTest {};
 
-// At each difficulty the bot carries the waiting piece from the tray to its own cell until the
-// picture is complete, then clicks to go on. Once, at the start, it clicks the little picture
-// to change it: the pieces are cut anew from the next picture.
+// At each difficulty the bot (jigsaw_bot.h) completes every picture; once, at the start, it
+// clicks the little picture, which changes the picture.
 TEST_F(JigsawAutoplayTest, TheBotCompletesEveryPictureAtEveryDifficulty)
 {
     struct Case {
@@ -28,40 +28,12 @@ TEST_F(JigsawAutoplayTest, TheBotCompletesEveryPictureAtEveryDifficulty)
         SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
         for (int& piece : settings.mapPieces) piece = 0;
         dialogs.clear();
-        int levelsSeen = 0, lastLevel = 0, firstLevelSeen = 0, completed = 0;
-        int pictureBefore = -1, pictureAfter = -1;
-        bool previewClicked = false, wasComplete = false;
-        PlayFromHub<JigsawScreen>('C', c.difficulty, [&](JigsawScreen& screen) {
-            const Puzzle& puzzle = screen.Game();
-            const Layout& layout = puzzle.layout;
-            if (screen.Level() != lastLevel) {
-                lastLevel = screen.Level(), ++levelsSeen;
-                if (firstLevelSeen == 0) firstLevelSeen = lastLevel;
-            }
-            stuckNote = "level " + std::to_string(lastLevel);
-            if (puzzle.complete && !wasComplete) ++completed;
-            wasComplete = puzzle.complete;
-            if (!previewClicked) {
-                previewClicked = true;
-                pictureBefore = screen.Picture();
-                Click(PreviewArea.left + PreviewArea.Width() / 2, PreviewArea.top + PreviewArea.Height() / 2);
-                return 1;
-            }
-            if (pictureAfter < 0) pictureAfter = screen.Picture();
-            if (puzzle.complete) {
-                Click(layout.board.left + 5, layout.board.top + 5);
-            } else if (puzzle.draggedPiece >= 0) {
-                const int cell = puzzle.draggedPiece;
-                Click(layout.CellX(cell) + layout.cellWidth / 2, layout.CellY(cell) + layout.cellHeight / 2);
-            } else if (puzzle.trayPiece >= 0) {
-                Click(layout.tray.left + layout.cellWidth / 2, layout.tray.top + layout.cellHeight / 2);
-            }
-            return 1;
-        }, 40000);
-        EXPECT_EQ(firstLevelSeen, c.firstLevel);
-        EXPECT_EQ(levelsSeen, LevelCount);
-        EXPECT_EQ(completed, LevelCount);
-        EXPECT_EQ(pictureAfter, (pictureBefore + 1) % PictureCount) << "the little picture changes the picture";
+        jigsaw_bot::Bot bot;
+        PlayFromHub<JigsawScreen>('C', c.difficulty, [&](JigsawScreen& screen) { return bot.Frame(screen, *this); }, 40000);
+        EXPECT_EQ(bot.firstLevelSeen, c.firstLevel);
+        EXPECT_EQ(bot.levelsSeen, LevelCount);
+        EXPECT_EQ(bot.completed, LevelCount);
+        EXPECT_EQ(bot.pictureAfter, (bot.pictureBefore + 1) % PictureCount) << "the little picture changes the picture";
         ASSERT_FALSE(dialogs.empty());
         EXPECT_EQ(dialogs.front(), "jigsaw-gameinfo");
         EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();

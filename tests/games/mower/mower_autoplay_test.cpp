@@ -1,153 +1,32 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "games/autoplay.h"
+#include "games/mower/mower_bot.h"
 #include "games/mower/mower_screen.h"
-#include "platform/virtual_keys.h"
-#include "shell/game_timer.h"
 
 using namespace mower;
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-// The bot holds the keys of its plan for this many ticks, then plans again.
-constexpr int TicksPerPlan = 3;
-constexpr int Horizon = 33;
-constexpr int CellScore = 400;
-
-struct Plan {
-    // Ticks of turning before driving straight, and which way (-1 left, 1 right).
-    int turnTicks = 0;
-    int direction = 0;
-    MowerInput InputAt(int tick) const
-    {
-        if (tick >= turnTicks || direction == 0) return {};
-        return direction < 0 ? MowerInput { true, false } : MowerInput { false, true };
-    }
-};
-
-struct Quiet : MowerEvents {};
-
-int UncutCells(const MowerGame& game)
-{
-    int count = 0;
-    for (int column = 0; column < game.grid.columns; ++column) {
-        for (int row = 0; row < game.grid.rows; ++row) count += game.grass[column][row] == Uncut && !game.blocked[column][row];
-    }
-    return count;
-}
-
-// Roughly how long the mower needs to the nearest uncut cell: the way there, plus the turn
-// towards it; a cell inside its turning circle it must leave and come back to.
-double CostToNearestCell(const MowerGame& game)
-{
-    const double speed = std::max(game.driving.topSpeed, 1.0);
-    const double radius = speed / (game.driving.steering * Pi / 180);
-    const double heading = game.heading * Pi / 180;
-    double best = 1e9;
-    for (int column = 0; column < game.grid.columns; ++column) {
-        for (int row = 0; row < game.grid.rows; ++row) {
-            if (game.grass[column][row] != Uncut || game.blocked[column][row]) continue;
-            const double cx = game.grid.x1 + (column + 0.5) * game.grid.cellWidth;
-            const double cy = game.grid.y1 + (row + 0.5) * game.grid.cellHeight;
-            const double dx = cx - game.x, dy = cy - game.y;
-            const double distance = std::hypot(dx, dy);
-            double turn = std::atan2(dy, dx) - heading;
-            while (turn > Pi) turn -= 2 * Pi;
-            while (turn < -Pi) turn += 2 * Pi;
-            double cost = distance + radius * std::abs(turn);
-            // The centres of the two turning circles.
-            const double side = turn < 0 ? -1 : 1;
-            const double ox = game.x - side * radius * std::sin(heading), oy = game.y + side * radius * std::cos(heading);
-            if (std::hypot(cx - ox, cy - oy) < radius * 0.9) cost += 4 * radius;
-            best = std::min(best, cost);
-        }
-    }
-    return best;
-}
-
-// Drives a copy of the game along the plan; -1e9 when it wrecks the mower.
-double Score(const MowerGame& game, const Plan& plan)
-{
-    MowerGame copy = game;
-    Quiet quiet;
-    const int before = UncutCells(copy);
-    for (int tick = 0; tick < Horizon; ++tick) {
-        copy.Tick(plan.InputAt(tick), quiet);
-        if (copy.wrecked) return -1e9 + tick;
-        if (copy.won) return 1e9;
-    }
-    const bool offScreen = copy.x < 0 || copy.x > MaskWidth || copy.y < 0 || copy.y > MaskHeight;
-    return CellScore * (before - UncutCells(copy)) - CostToNearestCell(copy) - (offScreen ? 200 : 0)
-           - 0.5 * plan.turnTicks;
-}
-
-Plan BestPlan(const MowerGame& game)
-{
-    Plan best;
-    double bestScore = Score(game, best);
-    for (int direction : { -1, 1 }) {
-        for (int turnTicks : { 3, 6, 9, 12, 15, 21, 27, Horizon }) {
-            const Plan plan { turnTicks, direction };
-            const double score = Score(game, plan);
-            if (score > bestScore) best = plan, bestScore = score;
-        }
-    }
-    return best;
-}
-
 class MowerAutoplayTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
 
-// The bot looks a second ahead: it tries turning left or right for a while and then driving
-// straight, drives a copy of the game along each, and takes the way that cuts most, stays
-// clear of obstacles, and ends nearest (counting the turn) to grass still to cut.
+// The bot (mower_bot.h) cuts all the grass of every level without a wreck.
 TEST_P(MowerAutoplayTest, TheBotWinsEveryLevel)
 {
     const int difficulty = GetParam();
-    int levelsSeen = 0, lastLevel = 0, wrecks = 0;
-    bool leftHeld = false, rightHeld = false, wasEnding = false;
-    std::string levelTicks;
-    auto hold = [&](bool left, bool right) {
-        if (left != leftHeld) TestWindow().QueueKey(vk::Left, left);
-        if (right != rightHeld) TestWindow().QueueKey(vk::Right, right);
-        leftHeld = left, rightHeld = right;
-    };
-    PlayFromHub<MowerScreen>('6', difficulty, [&](MowerScreen& screen) {
-        const MowerGame& game = screen.Game();
-        if (screen.Level() != lastLevel) {
-            lastLevel = screen.Level(), ++levelsSeen;
-            levelTicks += " " + std::to_string(ticks);
-        }
-        if (game.ending != 0 && !wasEnding && game.wrecked) ++wrecks;
-        wasEnding = game.ending != 0;
-        stuckNote = "level " + std::to_string(lastLevel) + " with " + std::to_string(UncutCells(game)) + " cells to cut";
-        if (game.ending != 0) {
-            hold(false, false);
-            return 1;
-        }
-        if (game.startDelay > TicksPerPlan) {
-            hold(false, false);
-            return std::clamp(game.startDelay - TicksPerPlan, 1, GameTimer::MaxTicksPerFrame);
-        }
-        const MowerInput input = BestPlan(game).InputAt(0);
-        hold(input.left, input.right);
-        return TicksPerPlan;
-    }, 100000);
-    EXPECT_EQ(levelsSeen, 4) << "levels began at" << levelTicks;
-    EXPECT_EQ(wrecks, 0);
+    mower_bot::Bot bot;
+    PlayFromHub<MowerScreen>('6', difficulty, [&](MowerScreen& screen) { return bot.Frame(screen, *this); }, 100000);
+    EXPECT_EQ(bot.levelsSeen, 4) << "levels began at" << bot.levelTicks;
+    EXPECT_EQ(bot.wrecks, 0);
     ASSERT_GE(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[0], "mower-gameinfo");
     EXPECT_EQ(dialogs[1], "difficulty");
     EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
     EXPECT_EQ(Dialogs().find("common-gameover"), std::string::npos) << "the bot lost a level: " << Dialogs();
     EXPECT_EQ(settings.mapPieces[MowerScreen::MapPiece], 1);
-    RecordProperty("levelTicks", levelTicks);
+    RecordProperty("levelTicks", bot.levelTicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDifficulty, MowerAutoplayTest, ::testing::Values(1, 2, 3));

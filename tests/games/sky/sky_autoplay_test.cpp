@@ -7,6 +7,7 @@
 #include "games/autoplay.h"
 #include "platform/virtual_keys.h"
 #include "shell/frame_loop.h"
+#include "games/sky/sky_bot.h"
 #include "games/sky/sky_screen.h"
 #include "scene/active_area.h"
 #include "shell/game_timer.h"
@@ -18,40 +19,14 @@ namespace {
 
 class SkyAutoplayTest : public AutoplayTest {};
 
-// The bot asks for help once at the start of each level, then clicks the stars in order, waits
-// for the figure to appear and clicks on to the next level.
+// The bot (sky_bot.h) asks for help at the start of each level and joins every figure.
 TEST_F(SkyAutoplayTest, TheBotJoinsEveryFigure)
 {
-    int lastLevel = 0, levelsSeen = 0, helpAsked = 0, numbersSaid = 0;
-    bool helpClicked = false;
-    PlayFromHub<SkyScreen>('2', 0, [&](SkyScreen& screen) {
-        const SkyGame& game = screen.Game();
-        if (screen.Level() != lastLevel) lastLevel = screen.Level(), ++levelsSeen, helpClicked = false;
-        stuckNote = "level " + std::to_string(lastLevel) + ", star " + std::to_string(game.next + 1);
-        if (game.helpTimer != 0) ++numbersSaid;
-        switch (game.state) {
-        case State::Playing: {
-            if (!helpClicked) {
-                helpClicked = true;
-                ++helpAsked;
-                Click(screen.HelpArea().CentreX(), screen.HelpArea().CentreY());
-                return 1;
-            }
-            const Star& star = game.level.stars[static_cast<size_t>(game.next)];
-            Click(star.x, star.y);
-            return 1;
-        }
-        case State::Revealing:
-            return 4;
-        case State::Complete:
-            Click(screen.MainArea().CentreX(), screen.MainArea().CentreY());
-            return 1;
-        }
-        return 1;
-    });
-    EXPECT_EQ(levelsSeen, 6);
-    EXPECT_EQ(helpAsked, 6);
-    EXPECT_GT(numbersSaid, 0) << "help never showed a number";
+    sky_bot::Bot bot;
+    PlayFromHub<SkyScreen>('2', 0, [&](SkyScreen& screen) { return bot.Frame(screen, *this); });
+    EXPECT_EQ(bot.levelsSeen, 6);
+    EXPECT_EQ(bot.helpAsked, 6);
+    EXPECT_GT(bot.numbersSaid, 0) << "help never showed a number";
     ASSERT_FALSE(dialogs.empty());
     EXPECT_EQ(dialogs.front(), "sky-gameinfo");
     EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();

@@ -1,76 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
-#include <utility>
-
 #include "games/autoplay.h"
+#include "games/twins/twins_bot.h"
 #include "games/twins/twins_screen.h"
 
 using namespace twins;
 
 namespace {
 
-using Cell = std::pair<int, int>;
-
 class TwinsAutoplayTest : public AutoplayTest {};
 
-// The bot plays like a child with a good memory: it remembers every face it has seen, turns a
-// pair it knows when there is one, and otherwise turns a card it has not seen yet, followed by
-// the twin of that card if it remembers it.
+// The bot (twins_bot.h) remembers every face it has seen and clears every level.
 TEST_F(TwinsAutoplayTest, TheBotWinsEveryLevel)
 {
-    constexpr int TicksPerFrame = 2;
-    int levelsSeen = 0, lastLevel = 0, turns = 0;
-    std::map<Cell, int> seen;
-    PlayFromHub<TwinsScreen>('8', 0, [&](TwinsScreen& screen) {
-        const TwinsGame& game = screen.Game();
-        if (screen.Level() != lastLevel) lastLevel = screen.Level(), ++levelsSeen, seen.clear();
-        stuckNote = "level " + std::to_string(lastLevel);
-        if (game.Complete()) {
-            Click(320, 470);
-            return TicksPerFrame;
-        }
-        if (game.MismatchTimer() > 0) return TicksPerFrame;
-        const TwinsLevel& level = game.Level();
-        std::vector<Cell> covered;
-        for (int column = 0; column < level.mapWidth; ++column) {
-            for (int row = 0; row < level.mapHeight; ++row) {
-                const TwinsCell& cell = game.At(column, row);
-                if (!cell.covered) seen[{ column, row }] = cell.picture;
-                else covered.push_back({ column, row });
-            }
-        }
-        auto turn = [&](Cell cell) {
-            int x = 0, y = 0;
-            game.CellCorner(cell.first, cell.second, x, y);
-            Click(x + level.cardWidth / 2, y + level.cardHeight / 2);
-            ++turns;
-            return TicksPerFrame;
-        };
-        auto known = [&](Cell cell) { return seen.count(cell) != 0; };
-        auto twinOf = [&](int picture, Cell except) {
-            for (const Cell& cell : covered) {
-                if (cell != except && known(cell) && seen[cell] == picture) return cell;
-            }
-            return Cell { -1, -1 };
-        };
-        if (game.FirstCard() >= 0) {
-            const Cell twin = twinOf(game.FirstCard(), { -1, -1 });
-            if (twin.first >= 0) return turn(twin);
-        } else {
-            for (const Cell& cell : covered) {
-                if (known(cell) && twinOf(seen[cell], cell).first >= 0) return turn(cell);
-            }
-        }
-        for (const Cell& cell : covered) {
-            if (!known(cell)) return turn(cell);
-        }
-        if (!covered.empty()) return turn(covered.front());
-        return TicksPerFrame;
-    });
-    EXPECT_EQ(levelsSeen, 6);
-    EXPECT_GT(turns, 0);
+    twins_bot::Bot bot;
+    PlayFromHub<TwinsScreen>('8', 0, [&](TwinsScreen& screen) { return bot.Frame(screen, *this); });
+    EXPECT_EQ(bot.levelsSeen, 6);
+    EXPECT_GT(bot.turns, 0);
     ASSERT_FALSE(dialogs.empty());
     EXPECT_EQ(dialogs.front(), "twins-gameinfo");
     EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
