@@ -4,9 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/exception.h"
 #include "fuzz/fuzz_random.h"
-#include "fuzz/memory_file.h"
+#include "fuzz/read_script.h"
 #include "games/comets/comets_game.h"
 #include "resources/parser.h"
 
@@ -31,13 +30,7 @@ void Play(int level, FuzzRandom& random)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     comets::CometsLevels levels;
-    try {
-        Parser parser;
-        if (!parser.Open(MemoryFilePath(data, size))) __builtin_trap();
-        levels = comets::ReadCometsLevels(parser);
-    } catch (const Exception&) {
-        return 0;
-    }
+    if (!ReadScript(data, size, [&](Parser& parser) { levels = comets::ReadCometsLevels(parser); })) return 0;
     FuzzRandom random(data, size);
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         const int first = comets::FirstLevel(difficulty);

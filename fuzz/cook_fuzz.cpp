@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/exception.h"
 #include "fuzz/fuzz_random.h"
-#include "fuzz/memory_file.h"
+#include "fuzz/read_script.h"
 #include "games/cook/cook_game.h"
 #include "games/cook/cook_level.h"
 #include "resources/parser.h"
@@ -19,13 +18,7 @@ constexpr int Ticks = 600;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     cook::CookLevel level;
-    try {
-        Parser parser;
-        if (!parser.Open(MemoryFilePath(data, size))) __builtin_trap();
-        level = cook::ReadCookLevel(parser);
-    } catch (const Exception&) {
-        return 0;
-    }
+    if (!ReadScript(data, size, [&](Parser& parser) { level = cook::ReadCookLevel(parser); })) return 0;
     FuzzRandom random(data, size);
     cook::CookGame game;
     cook::CookEvents events;

@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "base/exception.h"
 #include "fuzz/fuzz_random.h"
-#include "fuzz/memory_file.h"
+#include "fuzz/read_script.h"
 #include "games/domino/domino_game.h"
 #include "games/domino/domino_map.h"
 #include "resources/parser.h"
@@ -27,13 +26,7 @@ void Click(domino::DominoGame& game, int x, int y, domino::DominoEvents& events)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     domino::DominoLevel level;
-    try {
-        Parser parser;
-        if (!parser.Open(MemoryFilePath(data, size))) __builtin_trap();
-        level = domino::ReadDominoLevel(parser, "fuzz.txt");
-    } catch (const Exception&) {
-        return 0;
-    }
+    if (!ReadScript(data, size, [&](Parser& parser) { level = domino::ReadDominoLevel(parser, "fuzz.txt"); })) return 0;
     domino::FollowRoad(level);
     FuzzRandom random(data, size);
     domino::DominoGame game;

@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/exception.h"
 #include "fuzz/fuzz_random.h"
-#include "fuzz/memory_file.h"
+#include "fuzz/read_script.h"
 #include "games/fireman/fireman_game.h"
 #include "resources/parser.h"
 
@@ -18,13 +17,7 @@ constexpr int Ticks = 800;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fireman::FiremanLevel level;
-    try {
-        Parser parser;
-        if (!parser.Open(MemoryFilePath(data, size))) __builtin_trap();
-        level = fireman::ReadFiremanLevel(parser, "fuzz.txt");
-    } catch (const Exception&) {
-        return 0;
-    }
+    if (!ReadScript(data, size, [&](Parser& parser) { level = fireman::ReadFiremanLevel(parser, "fuzz.txt"); })) return 0;
     FuzzRandom random(data, size);
     fireman::FiremanGame game;
     game.random = [&random] { return random(); };

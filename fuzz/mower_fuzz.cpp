@@ -6,9 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "base/exception.h"
 #include "fuzz/fuzz_random.h"
-#include "fuzz/memory_file.h"
+#include "fuzz/read_script.h"
 #include "games/mower/mower_game.h"
 #include "games/mower/mower_level.h"
 #include "resources/parser.h"
@@ -28,14 +27,7 @@ std::shared_ptr<const std::vector<uint8_t>> Collision()
 
 bool Read(const uint8_t* data, size_t size, const mower::LawnGrid& carried, mower::MowerLevel& level)
 {
-    try {
-        Parser parser;
-        if (!parser.Open(MemoryFilePath(data, size))) __builtin_trap();
-        level = mower::ReadMowerLevel(parser, "fuzz.txt", carried);
-        return true;
-    } catch (const Exception&) {
-        return false;
-    }
+    return ReadScript(data, size, [&](Parser& parser) { level = mower::ReadMowerLevel(parser, "fuzz.txt", carried); });
 }
 
 void Play(const mower::MowerLevel& level, const std::shared_ptr<const std::vector<uint8_t>>& collision, FuzzRandom& random)

@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/exception.h"
 #include "fuzz/fuzz_random.h"
-#include "fuzz/memory_file.h"
+#include "fuzz/read_script.h"
 #include "games/pipe/pipe_game.h"
 #include "games/pipe/pipe_level.h"
 #include "resources/parser.h"
@@ -19,13 +18,7 @@ constexpr int TicksPerDifficulty = 400;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     plumber::PipeLevel level;
-    try {
-        Parser parser;
-        if (!parser.Open(MemoryFilePath(data, size))) __builtin_trap();
-        level = plumber::ReadPipeLevel(parser, "fuzz.txt");
-    } catch (const Exception&) {
-        return 0;
-    }
+    if (!ReadScript(data, size, [&](Parser& parser) { level = plumber::ReadPipeLevel(parser, "fuzz.txt"); })) return 0;
     FuzzRandom random(data, size);
     plumber::PipeEvents events;
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {

@@ -6,9 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/exception.h"
 #include "fuzz/fuzz_random.h"
-#include "fuzz/memory_file.h"
+#include "fuzz/read_script.h"
 #include "games/sky/sky_game.h"
 #include "resources/parser.h"
 
@@ -21,13 +20,7 @@ constexpr int MaxTicks = 2000;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     sky::Level level;
-    try {
-        Parser parser;
-        if (!parser.Open(MemoryFilePath(data, size))) __builtin_trap();
-        level = sky::ReadLevel(parser, "fuzz.txt");
-    } catch (const Exception&) {
-        return 0;
-    }
+    if (!ReadScript(data, size, [&](Parser& parser) { level = sky::ReadLevel(parser, "fuzz.txt"); })) return 0;
     FuzzRandom random(data, size);
     sky::SkyGame game;
     sky::Events events;

@@ -9,7 +9,7 @@
 #include "base/exception.h"
 #include "fuzz/fuzz_random.h"
 #include "fuzz/game_folder.h"
-#include "fuzz/memory_file.h"
+#include "fuzz/read_script.h"
 #include "games/train/switches.h"
 #include "games/train/train_game.h"
 #include "resources/parser.h"
@@ -77,13 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::vector<std::unique_ptr<ActiveArea>> areas = ReadTracks();
     train::TrainLevel level;
-    try {
-        Parser parser;
-        if (!parser.Open(MemoryFilePath(data, size))) __builtin_trap();
-        level = train::ReadTrainLevel(parser, "fuzz.txt");
-    } catch (const Exception&) {
-        return 0;
-    }
+    if (!ReadScript(data, size, [&](Parser& parser) { level = train::ReadTrainLevel(parser, "fuzz.txt"); })) return 0;
     for (train::TrainSwitch& trainSwitch : level.switches) {
         for (train::SwitchMode& mode : trainSwitch.modes) {
             if (!mode.picture.empty()) mode.width = mode.height = SwitchSize;

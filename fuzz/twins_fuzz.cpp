@@ -4,9 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/exception.h"
 #include "fuzz/fuzz_random.h"
-#include "fuzz/memory_file.h"
+#include "fuzz/read_script.h"
 #include "games/twins/twins_game.h"
 #include "games/twins/twins_level.h"
 #include "resources/parser.h"
@@ -17,14 +16,7 @@ constexpr int Ticks = 600;
 
 bool Read(const uint8_t* data, size_t size, const twins::TwinsLevel& previous, twins::TwinsLevel& level)
 {
-    try {
-        Parser parser;
-        if (!parser.Open(MemoryFilePath(data, size))) __builtin_trap();
-        level = twins::ReadTwinsLevel(parser, "fuzz.txt", previous);
-        return true;
-    } catch (const Exception&) {
-        return false;
-    }
+    return ReadScript(data, size, [&](Parser& parser) { level = twins::ReadTwinsLevel(parser, "fuzz.txt", previous); });
 }
 
 void Play(const twins::TwinsLevel& level, FuzzRandom& random)
