@@ -11,7 +11,6 @@ void GameTimer::Init(double rate)
 {
     ticksPerSecond = rate;
     Reset();
-    previousTotal = 0;
 }
 
 double GameTimer::Now() const { return CurrentPlatform().GetClock().NowSeconds(); }
@@ -19,6 +18,7 @@ double GameTimer::Now() const { return CurrentPlatform().GetClock().NowSeconds()
 void GameTimer::Reset()
 {
     base = last = Now();
+    previousTotal = 0;
 }
 
 int GameTimer::Update()

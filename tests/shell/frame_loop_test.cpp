@@ -160,12 +160,13 @@ TEST_F(FrameLoopTest, LostSurfacesAreRestoredAndTheScreenIsToldSo)
     Counts counts;
     auto screen = std::make_unique<ScriptedScreen>(counts);
     TestWindow().loseSurfaces = true;
-    // The recovery resets the timer, so the second frame runs no tick and the third draws again.
+    // The first frame's picture is lost; the recovery resets the timer, and the two frames after
+    // it each run the tick due since and are presented.
     AdvancePerFrame({ 1, 1, 1 }, true);
     EXPECT_THROW(FrameLoop(std::move(screen), false), ExceptionQuit);
     EXPECT_EQ(TestWindow().restores, 1);
     EXPECT_EQ(counts.restores, 1);
-    EXPECT_EQ(TestWindow().presents, 1);
+    EXPECT_EQ(TestWindow().presents, 2);
 }
 
 TEST_F(FrameLoopTest, InactiveGameRunsNoTicksAndDoesNotCatchUpTheTimeAway)
@@ -306,6 +307,20 @@ TEST_F(FrameLoopTest, WithoutAFrameSurfaceTheScreenIsNeitherBegunNorFinished)
     EXPECT_EQ(counts.begins, 0);
     EXPECT_EQ(counts.finishes, 0);
     EXPECT_EQ(counts.destroyed, 1);
+}
+
+TEST_F(FrameLoopTest, ATickDueRightAfterAResetIsCounted)
+{
+    // Ten seconds of play, then a level loads and the counting starts again: the first tick of
+    // the new count belongs to the new level, whatever came before.
+    gameTimer.Init(GameTimer::TicksPerSecond);
+    Clock().AdvanceTicks(300);
+    gameTimer.Update();
+    gameTimer.Reset();
+    Clock().AdvanceTicks(1);
+    EXPECT_EQ(gameTimer.Update(), 1);
+    Clock().AdvanceTicks(2);
+    EXPECT_EQ(gameTimer.Update(), 2);
 }
 
 } // namespace
