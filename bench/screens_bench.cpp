@@ -232,6 +232,16 @@ void MeasureScreen(benchmark::State& state, const std::function<std::unique_ptr<
     if (!failure.empty()) state.SkipWithError(failure.c_str());
 }
 
+// Makes the hub for MeasureScreen and keeps a handle on it for the script.
+std::function<std::unique_ptr<Screen>()> HubMaker(HubScreen*& hub)
+{
+    return [&hub] {
+        auto screen = std::make_unique<HubScreen>();
+        hub = screen.get();
+        return screen;
+    };
+}
+
 // ---- the screens ----
 
 void HubSceneOurs(benchmark::State& state, const std::string& sceneName)
@@ -274,14 +284,7 @@ void HubSceneOurs(benchmark::State& state, const std::string& sceneName)
             MovePointerRound(window, frame);
         }
     };
-    MeasureScreen(
-        state,
-        [&] {
-            auto screen = std::make_unique<HubScreen>();
-            hub = screen.get();
-            return screen;
-        },
-        script);
+    MeasureScreen(state, HubMaker(hub), script);
     state.counters["frames_off_scene"] = offScene;
 }
 
@@ -390,14 +393,7 @@ void SceneChange(benchmark::State& state, std::vector<std::string> scenes)
         changes += measuring;
         hub->SetCommand(scenes[next % scenes.size()]);
     };
-    MeasureScreen(
-        state,
-        [&] {
-            auto screen = std::make_unique<HubScreen>();
-            hub = screen.get();
-            return screen;
-        },
-        script);
+    MeasureScreen(state, HubMaker(hub), script);
     state.counters["changes"] = changes;
 }
 
