@@ -8,6 +8,7 @@
 #include "games/comets/comets_game.h"
 #include "resources/parser.h"
 #include "base/exception.h"
+#include "support/script_text.h"
 #include "support/temp_dir.h"
 
 using namespace comets;
@@ -30,20 +31,12 @@ std::function<int()> Script(std::vector<int> numbers)
 
 CometsLevels Read(const std::string& text)
 {
-    TempDir dir;
-    Parser parser;
-    if (!parser.Open(dir.Write("levels.txt", text).string())) throw Exception("cannot open the test file");
-    return ReadCometsLevels(parser);
+    return ReadScriptText(text, [&](Parser& p) { return ReadCometsLevels(p); });
 }
 
 std::string ErrorOf(const std::string& text)
 {
-    try {
-        Read(text);
-    } catch (const Exception& error) {
-        return error.Text();
-    }
-    return "";
+    return GameErrorOf([&] { Read(text); });
 }
 
 // Lets the current comet fly until it has left the sky; the outcome of the tick it left in.

@@ -6,6 +6,7 @@
 #include "games/domino/domino_map.h"
 #include "resources/parser.h"
 #include "base/exception.h"
+#include "support/script_text.h"
 #include "support/temp_dir.h"
 
 using namespace domino;
@@ -14,21 +15,12 @@ namespace {
 
 DominoLevel Read(const std::string& text)
 {
-    TempDir dir;
-    const std::string path = dir.Write("map.txt", text).string();
-    Parser parser;
-    if (!parser.Open(path)) throw Exception("cannot open the test file");
-    return ReadDominoLevel(parser, "map01");
+    return ReadScriptText(text, [&](Parser& p) { return ReadDominoLevel(p, "map01"); });
 }
 
 std::string ErrorOf(const std::string& text)
 {
-    try {
-        Read(text);
-    } catch (const Exception& error) {
-        return error.Text();
-    }
-    return "";
+    return GameErrorOf([&] { Read(text); });
 }
 
 std::string Repeat(const std::string& text, int times)

@@ -9,6 +9,7 @@
 #include "games/kit/level_files.h"
 #include "resources/parser.h"
 #include "base/exception.h"
+#include "support/script_text.h"
 #include "support/temp_dir.h"
 
 using namespace fireman;
@@ -35,20 +36,12 @@ std::function<int()> Zeros()
 
 FiremanLevel Read(const std::string& text)
 {
-    TempDir dir;
-    Parser parser;
-    if (!parser.Open(dir.Write("level.txt", text).string())) throw Exception("cannot open the test file");
-    return ReadFiremanLevel(parser, "level01");
+    return ReadScriptText(text, [&](Parser& p) { return ReadFiremanLevel(p, "level01"); });
 }
 
 std::string ErrorOf(const std::string& text)
 {
-    try {
-        Read(text);
-    } catch (const Exception& error) {
-        return error.Text();
-    }
-    return "";
+    return GameErrorOf([&] { Read(text); });
 }
 
 // A game whose random numbers are all 0, run until fire 0 burns (in window 4 on easy levels).

@@ -6,6 +6,7 @@
 #include "resources/parser.h"
 #include "base/exception.h"
 #include "support/picture_files.h"
+#include "support/script_text.h"
 #include "support/temp_dir.h"
 
 using namespace mower;
@@ -16,21 +17,12 @@ const char* const Pictures = "(background cut) (foreground uncut) (collision hit
 
 MowerLevel Read(const std::string& text, const LawnGrid& carried = LawnGrid {})
 {
-    TempDir dir;
-    const std::string path = dir.Write("map.txt", text).string();
-    Parser parser;
-    if (!parser.Open(path)) throw Exception("cannot open the test file");
-    return ReadMowerLevel(parser, "map01", carried);
+    return ReadScriptText(text, [&](Parser& p) { return ReadMowerLevel(p, "map01", carried); });
 }
 
 std::string ErrorOf(const std::string& text, const LawnGrid& carried = LawnGrid {})
 {
-    try {
-        Read(text, carried);
-    } catch (const Exception& error) {
-        return error.Text();
-    }
-    return "";
+    return GameErrorOf([&] { Read(text, carried); });
 }
 
 } // namespace

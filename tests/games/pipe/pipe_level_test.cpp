@@ -5,6 +5,7 @@
 #include "games/pipe/pipe_level.h"
 #include "resources/parser.h"
 #include "base/exception.h"
+#include "support/script_text.h"
 #include "support/temp_dir.h"
 
 using namespace plumber;
@@ -13,21 +14,12 @@ namespace {
 
 PipeLevel Read(const std::string& text)
 {
-    TempDir dir;
-    const std::string path = dir.Write("level.txt", text).string();
-    Parser parser;
-    if (!parser.Open(path)) throw Exception("cannot open the test file");
-    return ReadPipeLevel(parser, "level01");
+    return ReadScriptText(text, [&](Parser& p) { return ReadPipeLevel(p, "level01"); });
 }
 
 std::string ErrorOf(const std::string& text)
 {
-    try {
-        Read(text);
-    } catch (const Exception& error) {
-        return error.Text();
-    }
-    return "";
+    return GameErrorOf([&] { Read(text); });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "base/exception.h"
 #include "games/sky/sky_game.h"
+#include "support/script_text.h"
 #include "support/temp_dir.h"
 
 using namespace sky;
@@ -44,12 +45,7 @@ std::string ErrorOf(const std::string& text)
     TempDir dir;
     dir.Enter();
     dir.Write("data_demo/bitmaps/sky/map01.txt", text);
-    try {
-        LoadLevel(1);
-    } catch (const Exception& error) {
-        return error.Text();
-    }
-    return "";
+    return GameErrorOf([] { LoadLevel(1); });
 }
 
 TEST(SkyLevelTest, ReadsStarsLabelsCloseAndPicture)

@@ -6,6 +6,7 @@
 #include "games/train/switches.h"
 #include "resources/parser.h"
 #include "base/exception.h"
+#include "support/script_text.h"
 #include "support/temp_dir.h"
 
 using namespace train;
@@ -14,21 +15,12 @@ namespace {
 
 TrainLevel Read(const std::string& text)
 {
-    TempDir dir;
-    const std::string path = dir.Write("level.txt", text).string();
-    Parser parser;
-    if (!parser.Open(path)) throw Exception("cannot open the test file");
-    return ReadTrainLevel(parser, "level01");
+    return ReadScriptText(text, [&](Parser& p) { return ReadTrainLevel(p, "level01"); });
 }
 
 std::string ErrorOf(const std::string& text)
 {
-    try {
-        Read(text);
-    } catch (const Exception& error) {
-        return error.Text();
-    }
-    return "";
+    return GameErrorOf([&] { Read(text); });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "games/twins/twins_level.h"
 #include "resources/parser.h"
 #include "base/exception.h"
+#include "support/script_text.h"
 #include "support/temp_dir.h"
 
 using namespace twins;
@@ -15,21 +16,12 @@ const char* const Layout = "(cards faces) (lid lid) (card_width 80) (card_height
 
 TwinsLevel Read(const std::string& text, const TwinsLevel& previous = TwinsLevel {})
 {
-    TempDir dir;
-    const std::string path = dir.Write("level.txt", text).string();
-    Parser parser;
-    if (!parser.Open(path)) throw Exception("cannot open the test file");
-    return ReadTwinsLevel(parser, "level01", previous);
+    return ReadScriptText(text, [&](Parser& p) { return ReadTwinsLevel(p, "level01", previous); });
 }
 
 std::string ErrorOf(const std::string& text)
 {
-    try {
-        Read(text);
-    } catch (const Exception& error) {
-        return error.Text();
-    }
-    return "";
+    return GameErrorOf([&] { Read(text); });
 }
 
 } // namespace
