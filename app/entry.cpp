@@ -1,8 +1,10 @@
 #include "platform/desktop.h"
+#include "platform/posix/file_size_limit.h"
 #include "app/program.h"
 
 int main()
 {
+    FailWritesPastTheFileSizeLimit();
     std::unique_ptr<Platform> platform = CreateDesktopPlatform();
     SetCurrentPlatform(platform.get());
     int status = RunProgram();

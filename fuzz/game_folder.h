@@ -13,7 +13,7 @@
 // Readers that look their file up by a fixed resource name ("bitmaps\texts", "config.cfg")
 // are run in a game folder of their own, in which that name is a link to the in-memory file
 // of fuzz/memory_file.h: every run rewrites the file, and the reader finds it where the game
-// keeps it.
+// keeps it. The folder goes when the fuzzer ends normally.
 class FuzzGameFolder {
 public:
     // `links` are the files (relative to the folder, "/" between names) that stand for the
@@ -40,6 +40,16 @@ public:
             WriteTga(path.string(), image);
         }
     }
+
+    ~FuzzGameFolder()
+    {
+        if (folder.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    FuzzGameFolder(FuzzGameFolder&& other) noexcept : folder(std::exchange(other.folder, {})) {}
+    FuzzGameFolder(const FuzzGameFolder&) = delete;
+    FuzzGameFolder& operator=(const FuzzGameFolder&) = delete;
 
     const std::filesystem::path& Path() const { return folder; }
 

@@ -2,10 +2,12 @@
 #include "loader/game_starter.h"
 #include "loader/launcher_dialog.h"
 #include "loader/launcher_flow.h"
+#include "platform/posix/file_size_limit.h"
 #include "shell/settings_store.h"
 
 int main()
 {
+    FailWritesPastTheFileSizeLimit();
     SettingsStore store(SettingsStore::UserFile());
     RunLauncher(store, ShowLaunchDialog, [] { StartGame(); });
     return 0;

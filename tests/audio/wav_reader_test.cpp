@@ -163,7 +163,7 @@ TEST(WavReader, OtherRatesAreResampledToTheDeviceRate)
         // One second stays one second, so the sound plays at its own speed and pitch.
         EXPECT_NEAR(static_cast<double>(out.size() / 2), 44100.0, 1.0);
         size_t middle = 11025; // away from the ends, where the filter sees the edge
-        if (c.expectedPeak > 0) EXPECT_NEAR(Frequency(out, middle, 22050), c.hz, 3.0);
+        if (c.expectedPeak > 0) { EXPECT_NEAR(Frequency(out, middle, 22050), c.hz, 3.0); }
         EXPECT_NEAR(Peak(out, middle, 22050), c.expectedPeak, 400.0);
     }
 }

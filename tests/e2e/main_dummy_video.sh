@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On SDL's dummy video driver (no display at all) the game starts and runs; SIGTERM ends it
 # like closing the window. Without its data folder it ends with a clear error on stderr and a
-# failure status.
+# failure status. Under a file-size limit of nothing at all ("ulimit -f 0", a disk that takes no
+# byte) it starts all the same, on the default settings.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib/xvfb.sh"
@@ -25,4 +26,16 @@ kill -TERM "$pid"
 wait_for_exit "$pid"
 status=$?
 [[ $status -eq 0 ]] || fail "main ended with status $status after SIGTERM: $(cat stderr.txt)"
+
+# The limit is the game's own; stderr goes through a pipe to a writer without it.
+rm -rf "$XDG_CONFIG_HOME"
+(ulimit -f 0 && exec ./main) 2> >(cat > stderr.txt) &
+pid=$!
+sleep 3
+kill -0 "$pid" 2>/dev/null || fail "main did not run under a file-size limit of 0: $(cat stderr.txt)"
+kill -TERM "$pid"
+wait_for_exit "$pid"
+status=$?
+[[ $status -eq 0 ]] || fail "main under a file-size limit of 0 ended with status $status: $(cat stderr.txt)"
+[[ ! -s "$XDG_CONFIG_HOME/zandoriel/settings.ini" ]] || fail "a settings file was written past the limit"
 echo "ok"

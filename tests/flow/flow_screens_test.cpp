@@ -135,7 +135,7 @@ TEST_F(FlowScreensTest, AMovieRevealsPlaysAndClosesAndASkipSilencesIt)
         FrameLoop(std::make_unique<MovieScreen>("mov-cook"), false);
         TestWindow().QueueButton(WindowEvent::Button::Left, false, 5, 5);
         EXPECT_LT(TestWindow().frames, start + 400) << "the movie ended by itself";
-        if (!c.clickEveryFrame) EXPECT_EQ(soundtrackStarted, c.played);
+        if (!c.clickEveryFrame) { EXPECT_EQ(soundtrackStarted, c.played); }
         EXPECT_EQ(NextTrack(), "") << "the soundtrack is stopped at the end";
     }
 }

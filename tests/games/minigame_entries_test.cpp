@@ -23,7 +23,7 @@ TEST(MinigameEntriesTest, EveryGameIsDeclaredOnceAndCompletely)
         SCOPED_TRACE(game->name);
         EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(game->key)) && !std::islower(static_cast<unsigned char>(game->key)));
         EXPECT_TRUE(keys.insert(game->key).second) << "a second game has the key " << game->key;
-        if (game->mapPiece >= 0) EXPECT_TRUE(pieces.insert(game->mapPiece).second) << "a second game awards " << game->mapPiece;
+        if (game->mapPiece >= 0) { EXPECT_TRUE(pieces.insert(game->mapPiece).second) << "a second game awards " << game->mapPiece; }
         EXPECT_EQ(std::string(game->infoDialog), std::string(game->name) == "painter" ? "painting-gameinfo" : std::string(game->name) + "-gameinfo");
         EXPECT_NE(game->create, nullptr);
         EXPECT_FALSE(game->resources.empty());

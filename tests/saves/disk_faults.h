@@ -9,10 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/posix/file_size_limit.h"
+
 // A save made on a disk that fails it, in a child process so that the test program keeps its
-// own limits and rights: a full disk (the file-size limit, every write past it refused), or a
-// read-only folder. Root writes into a read-only folder all the same, so there the child drops
-// to the "nobody" user first.
+// own limits and rights: a full disk (the file-size limit, every write past it refused; the
+// child meets it as the programs do), or a read-only folder. Root writes into a read-only
+// folder all the same, so there the child drops to the "nobody" user first.
 enum class DiskFault { Full, ReadOnlyFolder };
 
 struct FaultedSave {
@@ -47,7 +49,7 @@ inline FaultedSave SaveWithDiskFault(DiskFault fault, const std::filesystem::pat
     const pid_t child = fork();
     if (child == 0) {
         if (fault == DiskFault::Full) {
-            signal(SIGXFSZ, SIG_IGN);
+            FailWritesPastTheFileSizeLimit();
             const rlimit limit { 16, 16 };
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
         } else if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) {

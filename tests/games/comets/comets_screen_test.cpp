@@ -78,13 +78,13 @@ TEST_F(CometsScreenTest, EscapeEndsTheGameAtAnyMomentWithTheBirds)
         dialogs.clear();
         int endedAt = -1;
         const int result = Run(1, [&](int frame, CometsScreen& screen) {
-            if (frame == 1) EXPECT_EQ(NextTrack(), "comets") << c.moment;
-            if (frame == c.frame) EXPECT_TRUE(screen.EngineRunning()) << c.moment;
+            if (frame == 1) { EXPECT_EQ(NextTrack(), "comets") << c.moment; }
+            if (frame == c.frame) { EXPECT_TRUE(screen.EngineRunning()) << c.moment; }
             if (c.pausedBefore && frame == c.frame - 10) Press(vk::Pause);
             if (frame == c.frame) Press(vk::Escape);
             // The key goes down in the frame after the one that pressed it.
             if (frame > c.frame + 1 && endedAt < 0) endedAt = frame;
-            if (frame == c.frame - 1) EXPECT_EQ(screen.Paused(), c.pausedBefore) << c.moment;
+            if (frame == c.frame - 1) { EXPECT_EQ(screen.Paused(), c.pausedBefore) << c.moment; }
         });
         EXPECT_EQ(result, 0) << c.moment;
         EXPECT_EQ(endedAt, -1) << c.moment << ": the game went on after Escape";

@@ -70,7 +70,7 @@ TEST(ComputerExercise, EveryLevelKeepsItsRangesOverManySeeds)
                 EXPECT_GE(e.result, range.minResult) << where;
                 EXPECT_LE(e.result, range.maxResult) << where;
             }
-            if (range.level == 7) EXPECT_GE(e.a, 12) << where;
+            if (range.level == 7) { EXPECT_GE(e.a, 12) << where; }
             const int wrongMax = e.op == '*' ? std::clamp(2 * e.result, 9, 99) : (range.level <= 5 ? 10 : 20);
             for (int i = 0; i < WrongCount; ++i) {
                 EXPECT_NE(e.wrong[i], e.result) << where;
@@ -198,7 +198,7 @@ TEST_F(QuizTest, TheChosenNumberFliesToJustBehindTheExerciseAndTheComputerReacts
         }
         EXPECT_EQ(reaction, c.reactionTicks) << c.name;
         EXPECT_EQ(hidden, c.index != 0) << c.name;
-        if (hidden) EXPECT_EQ(hiddenAt, HideChosenFrame) << c.name;
+        if (hidden) { EXPECT_EQ(hiddenAt, HideChosenFrame) << c.name; }
     }
 }
 

@@ -100,7 +100,7 @@ TEST(CookGameTest, Lanes)
         EXPECT_EQ(events.log, c.log) << c.name;
         EXPECT_EQ(phase == CookPhase::EndStarted, c.lost) << c.name;
         EXPECT_FALSE(game.won) << c.name;
-        if (c.pigState >= 0) EXPECT_EQ(game.pigs[0].state, c.pigState) << c.name;
+        if (c.pigState >= 0) { EXPECT_EQ(game.pigs[0].state, c.pigState) << c.name; }
     }
 }
 

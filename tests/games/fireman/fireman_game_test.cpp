@@ -55,16 +55,6 @@ FiremanGame Burning(FiremanLevel level, Recorder& events)
     return game;
 }
 
-// Ticks until the level is decided; the number of ticks it took comes back in `ticks`.
-FiremanOutcome RunOut(FiremanGame& game, Recorder& events, int& ticks)
-{
-    for (ticks = 1; ticks < 1000; ++ticks) {
-        const FiremanOutcome outcome = game.Tick(false, events);
-        if (outcome == FiremanOutcome::Won || outcome == FiremanOutcome::Lost) return outcome;
-    }
-    return FiremanOutcome::Playing;
-}
-
 } // namespace
 
 TEST(FiremanLevelTest, ReadsEveryKeyWithDefaultsForTheRest)
@@ -268,7 +258,7 @@ TEST(FiremanGameTest, WindowsComeFromTheLowerFloorsOnEasyLevels)
             }
             std::set<int> burning;
             for (const Fire& fire : game.fires) {
-                if (fire.state != FireState::Waiting) ASSERT_TRUE(burning.insert(fire.window).second) << "two fires in one window";
+                if (fire.state != FireState::Waiting) { ASSERT_TRUE(burning.insert(fire.window).second) << "two fires in one window"; }
             }
             game.Tick(false, events);
         }

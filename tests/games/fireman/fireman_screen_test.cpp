@@ -93,7 +93,7 @@ TEST_F(FiremanScreenTest, EscapeEndsTheGameAtAnyMomentWithTheBirds)
                 EXPECT_EQ(Pointer(), "fireman\\exting") << c.moment;
             }
             if (c.pausedBefore && frame == c.frame - 10) Press(vk::F1);
-            if (frame == c.frame - 1) EXPECT_EQ(screen.Paused(), c.pausedBefore) << c.moment;
+            if (frame == c.frame - 1) { EXPECT_EQ(screen.Paused(), c.pausedBefore) << c.moment; }
             if (frame == c.frame) Press(vk::Escape);
             // The key goes down in the frame after the one that pressed it.
             if (frame > c.frame + 1 && endedAt < 0) endedAt = frame;
@@ -122,7 +122,7 @@ TEST_F(FiremanScreenTest, PauseFreezesTheFiresAndHidesTheExtinguisher)
             EXPECT_TRUE(screen.Paused());
             EXPECT_EQ(fire.timer, timer);
         }
-        if (frame == 30) EXPECT_NE(TestWindow().Pixel(SkyX + BodyDx, SkyY + BodyDy), body) << "the pointer is hidden";
+        if (frame == 30) { EXPECT_NE(TestWindow().Pixel(SkyX + BodyDx, SkyY + BodyDy), body) << "the pointer is hidden"; }
         if (frame == 80) Press(vk::Pause);
         if (frame == 85) {
             EXPECT_FALSE(screen.Paused());

@@ -158,9 +158,9 @@ TEST_F(SaveFolderTest, PicturesOfOneWriteTimeGiveWayInTheOrderTheyWereSaved)
     ASSERT_TRUE(SavePicture(dir.Path(), bytes, At(0)).saved);
     const std::vector<std::string> names = Names();
     EXPECT_EQ(names.size(), 10u);
-    for (const std::string gone : { second + ".bmp", second + "_2.bmp" })
+    for (const std::string& gone : { second + ".bmp", second + "_2.bmp" })
         EXPECT_EQ(std::find(names.begin(), names.end(), gone), names.end()) << gone;
-    for (const std::string kept : { second + "_10.bmp", second + "_11.bmp", second + "_3.bmp" })
+    for (const std::string& kept : { second + "_10.bmp", second + "_11.bmp", second + "_3.bmp" })
         EXPECT_NE(std::find(names.begin(), names.end(), kept), names.end()) << kept;
 }
 

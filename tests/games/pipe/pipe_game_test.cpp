@@ -65,8 +65,8 @@ TEST(PipeGameTest, HolesFollowTheLevelsOddsAndSpareTheFirstFiveSegments)
         EXPECT_EQ(game.HolesLeft(), c.holes) << c.name;
         for (int i = 0; i < 40; ++i) {
             const int hole = game.HoleAt(i);
-            if (i < SafeSegments) EXPECT_EQ(hole, NoHole) << c.name << " segment " << i;
-            if (hole != NoHole) EXPECT_TRUE(hole >= 0 && hole < 5) << c.name << " kind " << hole;
+            if (i < SafeSegments) { EXPECT_EQ(hole, NoHole) << c.name << " segment " << i; }
+            if (hole != NoHole) { EXPECT_TRUE(hole >= 0 && hole < 5) << c.name << " kind " << hole; }
         }
     }
 }
@@ -181,7 +181,7 @@ TEST(PipeGameTest, TheSpeedGrowsWithThePositionAndStaysBelowTheMaximum)
         EXPECT_EQ(game.speed, 3 + 5 * before / 5600);
         EXPECT_GE(game.speed, lastSpeed);
         lastSpeed = game.speed;
-        if (++ticks == 1) EXPECT_EQ(game.speed, 3);
+        if (++ticks == 1) { EXPECT_EQ(game.speed, 3); }
     }
     EXPECT_EQ(outcome, PipeOutcome::Won);
     EXPECT_EQ(lastSpeed, 7) << "the maximum is approached, never reached";

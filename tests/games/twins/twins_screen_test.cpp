@@ -76,8 +76,8 @@ TEST_F(TwinsScreenTest, EscapeDuringAWrongPairLeavesNothingForTheNextGame)
         TestWindow().QueueKey(vk::Escape, false);
         EXPECT_EQ(music, "twins.mp3");
         EXPECT_EQ(CurrentMusicPlayer()->NextTrack(), "birds.mp3");
-        if (run == 0) EXPECT_EQ(step, 3) << "the game ended while the wrong pair showed";
-        if (run == 1) EXPECT_TRUE(turnedAtOnce);
+        if (run == 0) { EXPECT_EQ(step, 3) << "the game ended while the wrong pair showed"; }
+        if (run == 1) { EXPECT_TRUE(turnedAtOnce); }
     }
     TestWindow().script = nullptr;
 }
