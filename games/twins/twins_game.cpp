@@ -54,10 +54,20 @@ void TwinsGame::Deal()
     }
 }
 
+namespace {
+
+// A card and the gap after it, in 64 bits: a map one card wide or high may have any gap at all.
+long long Stride(int card, int gap)
+{
+    return static_cast<long long>(card) + gap;
+}
+
+} // namespace
+
 CellPosition TwinsGame::CellAt(int x, int y) const
 {
-    const double column = static_cast<double>(x - level.mapStartX) / (level.cardWidth + level.cardXSpace);
-    const double row = static_cast<double>(y - level.mapStartY) / (level.cardHeight + level.cardYSpace);
+    const double column = static_cast<double>(x - level.mapStartX) / Stride(level.cardWidth, level.cardXSpace);
+    const double row = static_cast<double>(y - level.mapStartY) / Stride(level.cardHeight, level.cardYSpace);
     return CellPosition { column < 0 ? -1 : static_cast<int>(column), row < 0 ? -1 : static_cast<int>(row) };
 }
 
@@ -68,8 +78,8 @@ bool TwinsGame::InsideMap(CellPosition cell) const
 
 void TwinsGame::CellCorner(int column, int row, int& x, int& y) const
 {
-    x = level.mapStartX + column * (level.cardWidth + level.cardXSpace);
-    y = level.mapStartY + row * (level.cardHeight + level.cardYSpace);
+    x = static_cast<int>(level.mapStartX + column * Stride(level.cardWidth, level.cardXSpace));
+    y = static_cast<int>(level.mapStartY + row * Stride(level.cardHeight, level.cardYSpace));
 }
 
 bool TwinsGame::AnyCovered() const

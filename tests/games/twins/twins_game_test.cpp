@@ -130,6 +130,21 @@ TEST(TwinsGameTest, CellsIncludeTheGapAfterThem)
     }
 }
 
+TEST(TwinsGameTest, AMapOneCardWideMayHaveAnyGapAcross)
+{
+    TwinsLevel level = Grid(1, 2);
+    level.cardXSpace = 2147483647;
+    TwinsGame game;
+    game.Start(level);
+    int x = 0, y = 0;
+    game.CellCorner(0, 1, x, y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 130);
+    const CellPosition cell = game.CellAt(179, 189);
+    EXPECT_EQ(cell.column, 0);
+    EXPECT_EQ(cell.row, 1);
+}
+
 TEST(TwinsGameTest, PairsStayWrongPairsTurnBackAfterTwoSeconds)
 {
     TwinsGame game;
