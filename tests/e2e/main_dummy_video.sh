@@ -17,25 +17,25 @@ status=$?
 [[ $status -ne 0 && $status -ne 124 ]] || fail "main without data ended with status $status"
 grep -q 'Error: Cannot find the game data' stderr.txt || fail "no error text on stderr: $(cat stderr.txt)"
 
+# The game started in the background as process $1 must still run 3 s later and end with
+# status 0 on SIGTERM. $2 says how it was started, for the failure messages.
+runs_until_sigterm() {
+  local pid="$1" how="$2" status
+  sleep 3
+  kill -0 "$pid" 2>/dev/null || fail "main $how did not keep running: $(cat stderr.txt)"
+  kill -TERM "$pid"
+  wait_for_exit "$pid"
+  status=$?
+  [[ $status -eq 0 ]] || fail "main $how ended with status $status after SIGTERM: $(cat stderr.txt)"
+}
+
 use_built_data
 ./main 2>stderr.txt &
-pid=$!
-sleep 3
-kill -0 "$pid" 2>/dev/null || fail "main did not keep running: $(cat stderr.txt)"
-kill -TERM "$pid"
-wait_for_exit "$pid"
-status=$?
-[[ $status -eq 0 ]] || fail "main ended with status $status after SIGTERM: $(cat stderr.txt)"
+runs_until_sigterm $! "with its data"
 
 # The limit is the game's own; stderr goes through a pipe to a writer without it.
 rm -rf "$XDG_CONFIG_HOME"
 (ulimit -f 0 && exec ./main) 2> >(cat > stderr.txt) &
-pid=$!
-sleep 3
-kill -0 "$pid" 2>/dev/null || fail "main did not run under a file-size limit of 0: $(cat stderr.txt)"
-kill -TERM "$pid"
-wait_for_exit "$pid"
-status=$?
-[[ $status -eq 0 ]] || fail "main under a file-size limit of 0 ended with status $status: $(cat stderr.txt)"
+runs_until_sigterm $! "under a file-size limit of 0"
 [[ ! -s "$XDG_CONFIG_HOME/zandoriel/settings.ini" ]] || fail "a settings file was written past the limit"
 echo "ok"
