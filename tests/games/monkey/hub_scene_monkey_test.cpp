@@ -112,22 +112,8 @@ TEST_P(HubSceneMonkeyTest, MashingTheSceneNeverBreaksTheGame)
     };
     // "#" and Ctrl+C end the game: the hub starts again in the scene.
     for (int run = 0; ticksRun < ticks; ++run) {
-        const long long before = ticksRun;
         sent = false;
-        try {
-            FrameLoop(std::make_unique<HubScreen>(), true);
-        } catch (const Exception& error) {
-            ADD_FAILURE() << "the game stopped with: " << error.Text();
-            break;
-        } catch (const ExceptionQuit&) {
-            ADD_FAILURE() << "the hub did not come to an end after " << ticksRun << " ticks, in run " << run << ", on "
-                          << onTop;
-            break;
-        }
-        if (ticksRun == before) {
-            ADD_FAILURE() << "the hub ended before a tick ran, in run " << run;
-            break;
-        }
+        if (!PlayOneHubRun(ticksRun, run, "the hub", onTop)) break;
     }
     TestWindow().script = nullptr;
     Report("hub scene " + target, seed, ticksRun);

@@ -1,21 +1,27 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/ascii_name.h"
+#include "base/exception.h"
 #include "flow/dialog_screen.h"
+#include "flow/hub_screen.h"
 #include "games/autoplay.h"
 #include "platform/audio_out.h"
 #include "platform/virtual_keys.h"
 #include "scene/scene_areas.h"
+#include "shell/frame_loop.h"
 
 // The monkeys: every screen of the game mashed the way a small child mashes it. The mouse jumps
 // and drags (out of the window too, as a drag may), both buttons go down and up and stay held,
@@ -177,3 +183,25 @@ protected:
 
     bool left = false, right = false;
 };
+
+// One run of the hub started afresh, played by the window's script, which moves `ticksRun`.
+// False, with the failure said, when the game stopped with an error, did not come to an end
+// (`what` names the place played, `onTop` what showed last), or ended before a tick ran.
+inline bool PlayOneHubRun(const long long& ticksRun, int run, const char* what, const std::string& onTop)
+{
+    const long long before = ticksRun;
+    try {
+        FrameLoop(std::make_unique<HubScreen>(), true);
+    } catch (const Exception& error) {
+        ADD_FAILURE() << "the game stopped with: " << error.Text();
+        return false;
+    } catch (const ExceptionQuit&) {
+        ADD_FAILURE() << what << " did not come to an end after " << ticksRun << " ticks, in run " << run << ", on " << onTop;
+        return false;
+    }
+    if (ticksRun == before) {
+        ADD_FAILURE() << "the hub ended before a tick ran, in run " << run;
+        return false;
+    }
+    return true;
+}

@@ -132,21 +132,7 @@ TEST_F(HubMonkeyTest, MashingTheWorldNeverBreaksTheGame)
     };
     // The bed under the moon (or Ctrl+C) ends the game; a child who finds it starts again.
     for (int run = 0; ticksRun < ticks; ++run) {
-        const long long before = ticksRun;
-        try {
-            FrameLoop(std::make_unique<HubScreen>(), true);
-        } catch (const Exception& error) {
-            ADD_FAILURE() << "the game stopped with: " << error.Text();
-            break;
-        } catch (const ExceptionQuit&) {
-            ADD_FAILURE() << "the world did not come to an end after " << ticksRun << " ticks, in run " << run
-                          << ", on " << onTop;
-            break;
-        }
-        if (ticksRun == before) {
-            ADD_FAILURE() << "the hub ended before a tick ran, in run " << run;
-            break;
-        }
+        if (!PlayOneHubRun(ticksRun, run, "the world", onTop)) break;
     }
     TestWindow().script = nullptr;
     Report("the whole world", seed, ticksRun);
