@@ -8,6 +8,12 @@ GAME_DIR     := $(CURDIR)/$(BUILD)/game
 TEST_GAME_DIR:= $(CURDIR)/$(TEST_BUILD)/game
 JOBS         ?= $(shell nproc)
 
+# The compiler cache where it is installed. Paths below the checkout are made relative and the
+# build folder is left out of the key, so another checkout of the same sources hits the cache.
+CACHE_LAUNCH := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR  := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
 .PHONY: play game test setup build build-test data contact-sheet bench fuzz soak clean
 
 # A player starts the launcher, which starts the game; without a launcher, the game itself.
@@ -18,7 +24,7 @@ game: build
 	cd $(GAME_DIR) && ./main
 
 test: setup
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_SANITIZE=ON -DZAN_GAME_DIR=$(TEST_GAME_DIR)
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_SANITIZE=ON -DZAN_GAME_DIR=$(TEST_GAME_DIR) $(CACHE_LAUNCH)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
 
@@ -28,11 +34,11 @@ setup:
 # The long runs kept out of `make test`: every screen mashed for a long time, the whole
 # playthrough, saves written while the program is killed (tests/soak/*.sh).
 soak: setup
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_SANITIZE=ON -DZAN_GAME_DIR=$(TEST_GAME_DIR)
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_SANITIZE=ON -DZAN_GAME_DIR=$(TEST_GAME_DIR) $(CACHE_LAUNCH)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	bash tests/soak/run.sh $(TEST_BUILD)
 
-CONFIGURE_PLAY := cmake -S . -B $(PLAY_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAN_TESTS=OFF -DZAN_GAME_DIR=$(GAME_DIR)
+CONFIGURE_PLAY := cmake -S . -B $(PLAY_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAN_TESTS=OFF -DZAN_GAME_DIR=$(GAME_DIR) $(CACHE_LAUNCH)
 
 # `build` and `test` build the data folder too (the `data` target of the build).
 build: setup

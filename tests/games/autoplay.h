@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/built_game.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "base/ascii_name.h"
@@ -39,7 +40,7 @@ protected:
     {
         EngineTest::SetUp();
         folder.Enter();
-        std::filesystem::create_directory_symlink(std::filesystem::path(ZAN_GAME_DIR) / "data_demo", folder / "data_demo");
+        std::filesystem::create_directory_symlink(BuiltGameDir() / "data_demo", folder / "data_demo");
         RegisterGameSceneClasses();
         SetMinigameTable(RegisteredMinigames());
         for (int& piece : settings.mapPieces) piece = 0;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/built_game.h"
 #include "base/ascii_name.h"
 #include "base/exception.h"
 #include "flow/dialog_screen.h"
@@ -52,7 +53,7 @@ inline unsigned SeedOfName(const std::string& name)
 // The clickable areas of a scene of the built data folder.
 inline std::vector<std::unique_ptr<ActiveArea>> DataSceneAreas(const std::string& scene)
 {
-    return ReadSceneAreas((std::filesystem::path(ZAN_GAME_DIR) / "data_demo" / "ascreen" / (scene + ".as")).string());
+    return ReadSceneAreas((BuiltGameDir() / "data_demo" / "ascreen" / (scene + ".as")).string());
 }
 
 // The scenes of the built data folder that have an area handled by one of `procs`, by name. The
@@ -61,7 +62,7 @@ inline std::vector<std::unique_ptr<ActiveArea>> DataSceneAreas(const std::string
 inline std::vector<std::string> DataScenesHandledBy(std::initializer_list<const char*> procs)
 {
     std::set<std::string> names;
-    const std::filesystem::path folder = std::filesystem::path(ZAN_GAME_DIR) / "data_demo" / "ascreen";
+    const std::filesystem::path folder = BuiltGameDir() / "data_demo" / "ascreen";
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
         if (file.path().extension() != ".as") continue;

@@ -71,7 +71,7 @@ protected:
         RegisterGameSceneClasses();
         folder.Enter();
         // The built data, with a scene of the test's own.
-        const fs::path built = fs::path(ZAN_GAME_DIR) / "data_demo";
+        const fs::path built = BuiltGameDir() / "data_demo";
         fs::create_directories(folder / "data_demo/ascreen");
         for (const auto& entry : fs::directory_iterator(built)) {
             if (entry.path().filename() != "ascreen") fs::create_symlink(entry.path(), folder / "data_demo" / entry.path().filename());

@@ -9,6 +9,7 @@
 #include "audio/sound.h"
 #include "base/exception.h"
 #include "games/autoplay.h"
+#include "support/built_game.h"
 #include "games/xylophone/melody.h"
 #include "games/xylophone/xylophone_screen.h"
 #include "scene/active_area.h"
@@ -192,7 +193,7 @@ TEST_F(XylophoneAutoplayTest, TheBotLearnsEverySong)
 TEST_F(XylophoneAutoplayTest, ASceneWithoutTheShownBarShowsNoHand)
 {
     namespace fs = std::filesystem;
-    const fs::path built = fs::path(ZAN_GAME_DIR) / "data_demo";
+    const fs::path built = BuiltGameDir() / "data_demo";
     fs::remove(folder / "data_demo");
     fs::create_directories(folder / "data_demo" / "ascreen");
     fs::create_directory_symlink(built / "bitmaps", folder / "data_demo" / "bitmaps");

@@ -1,0 +1,6 @@
+#include "support/built_game.h"
+
+std::filesystem::path BuiltGameDir()
+{
+    return ZAN_GAME_DIR;
+}
