@@ -153,6 +153,11 @@ double Parser::NextFloat()
 std::string Parser::NextString(size_t maxLength)
 {
     if (!Next()) throw Exception("Parser: String expected!");
+    return TokenText(maxLength);
+}
+
+std::string Parser::TokenText(size_t maxLength) const
+{
     if (token.size() > maxLength) {
         throw Exception("Parser: String longer than %zu characters: '%.*s...'", maxLength,
                         ShownTokenLength, token.c_str());

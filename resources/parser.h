@@ -59,6 +59,8 @@ public:
     double NextFloat();
     // A string longer than `maxLength` (the reader's own limit) is refused, not cut.
     std::string NextString(size_t maxLength = MaxTokenLength);
+    // The current token as a string value, refused like NextString's when it is too long.
+    std::string TokenText(size_t maxLength = MaxTokenLength) const;
 
     // The leading decimal number of a token, as atoi reads it; 0 when there is none, and
     // clamped to the int range when it is larger.
