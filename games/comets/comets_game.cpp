@@ -3,31 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "resources/entry_values.h"
 #include "resources/parser.h"
 #include "resources/resource_path.h"
 #include "base/exception.h"
 
 namespace comets {
 
-namespace {
-
-// A value the file leaves out before the group closes is as missing as one cut off by the end
-// of the file; reading on would swallow the next group.
-int ReadValue(Parser& parser)
-{
-    const int value = parser.NextInt();
-    if (parser.TokenIsParenthesis()) throw Exception("Parser: Int expected!");
-    return value;
-}
-
-} // namespace
-
 CometsLevels ReadCometsLevels(Parser& parser)
 {
     CometsLevels levels;
     while (parser.OpenBranch()) {
-        if (parser.TokenIs("levels")) levels.levelCount = ReadValue(parser);
-        else if (parser.TokenIs("startlevel")) levels.startLevel = ReadValue(parser);
+        if (parser.TokenIs("levels")) levels.levelCount = ReadIntValue(parser);
+        else if (parser.TokenIs("startlevel")) levels.startLevel = ReadIntValue(parser);
         parser.CloseBranch();
     }
     return levels;

@@ -45,8 +45,9 @@ struct CometsLevels {
     }
 };
 
-// Reads "(levels 12) (startlevel 1)": other groups are skipped. Throws "Parser: Int expected!"
-// when a keyword has no number, and the parser's own errors.
+// Reads "(levels 12) (startlevel 1)": other groups are skipped, a number left out reads as 0.
+// Throws "Parser: Int expected!" when the file ends where a number is due, and the parser's
+// own errors.
 CometsLevels ReadCometsLevels(Parser& parser);
 // The levels file "bitmaps\comets\levels", resolved.
 std::string CometsLevelsPath();

@@ -2,6 +2,7 @@
 
 #include "base/exception.h"
 #include "games/kit/level_files.h"
+#include "resources/entry_values.h"
 #include "resources/parser.h"
 
 namespace domino {
@@ -28,16 +29,9 @@ bool PlaceInTray(DominoLevel& level, Piece& piece)
     return false;
 }
 
-// Reads up to `count` numbers of an entry; those the file leaves out (the entry closes first)
-// read as 0, and the ")" stays for CloseBranch.
 void ReadInts(Parser& parser, int* values, int count)
 {
-    for (int i = 0; i < count; ++i) values[i] = 0;
-    for (int i = 0; i < count; ++i) {
-        const int value = parser.NextInt();
-        if (parser.TokenIsParenthesis()) return;
-        values[i] = value;
-    }
+    for (int i = 0; i < count; ++i) values[i] = ReadIntValue(parser);
 }
 
 int CheckType(int type, const std::string& path)
@@ -119,9 +113,7 @@ DominoLevel ReadDominoLevel(Parser& parser, const std::string& path)
                 level.At(column, row) = BlockedCell;
             }
         } else if (parser.TokenIs("background")) {
-            const std::string name = parser.NextString();
-            // An entry without its name leaves its ")" for CloseBranch.
-            if (!parser.TokenIsParenthesis()) level.background = name;
+            level.background = ReadStringValue(parser);
         }
         parser.CloseBranch();
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "resources/entry_values.h"
 #include "resources/parser.h"
 #include "base/exception.h"
 #include "games/kit/level_files.h"
@@ -20,27 +21,18 @@ constexpr int MaxWindowDraws = 1000;
 // Nine hours of ticks, and a million fires or charges: more than any level needs.
 constexpr int MaxLevelValue = 1000000;
 
-// A value left out before the group closes is as missing as one cut off by the end of the
-// file; reading on would swallow the next group.
-int ReadValue(Parser& parser)
-{
-    const int value = parser.NextInt();
-    if (parser.TokenIsParenthesis()) throw Exception("Parser: Int expected!");
-    return value;
-}
-
 } // namespace
 
 FiremanLevel ReadFiremanLevel(Parser& parser, const std::string& path)
 {
     FiremanLevel level;
     while (parser.OpenBranch()) {
-        if (parser.TokenIs("firecount")) level.firecount = ReadValue(parser);
-        else if (parser.TokenIs("hidetime")) level.hidetime = ReadValue(parser);
-        else if (parser.TokenIs("showtime")) level.showtime = ReadValue(parser);
-        else if (parser.TokenIs("easywindows")) level.easywindows = ReadValue(parser);
-        else if (parser.TokenIs("shots")) level.shots = ReadValue(parser);
-        else if (parser.TokenIs("togo")) level.togo = ReadValue(parser);
+        if (parser.TokenIs("firecount")) level.firecount = ReadIntValue(parser);
+        else if (parser.TokenIs("hidetime")) level.hidetime = ReadIntValue(parser);
+        else if (parser.TokenIs("showtime")) level.showtime = ReadIntValue(parser);
+        else if (parser.TokenIs("easywindows")) level.easywindows = ReadIntValue(parser);
+        else if (parser.TokenIs("shots")) level.shots = ReadIntValue(parser);
+        else if (parser.TokenIs("togo")) level.togo = ReadIntValue(parser);
         parser.CloseBranch();
     }
     if (level.firecount < 1 || level.firecount > MaxFires) {

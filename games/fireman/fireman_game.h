@@ -44,7 +44,8 @@ struct FiremanLevel {
 };
 
 // Reads "(firecount 2) (hidetime 30) ..." with the defaults for what the file leaves out; other
-// groups are skipped. Throws "Parser: Int expected!" for a keyword without its number, and
+// groups are skipped; a number left out reads as 0. Throws "Parser: Int expected!" when the file
+// ends where a number is due, and
 // "Bad level file - firecount %d is not 1 to 3: %s" since the house has three fires at most and
 // a level without one could never be won.
 FiremanLevel ReadFiremanLevel(Parser& parser, const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "resources/entry_values.h"
 #include "resources/parser.h"
 #include "resources/resource_path.h"
 #include "base/exception.h"
@@ -22,17 +23,9 @@ void CheckNearScreen(const int* centre, const char* what, const std::string& pat
     }
 }
 
-// Reads up to `count` numbers of a group; the ones the file leaves out (the group closes or a
-// nested one opens first) read as 0. False when the group's ")" has been read.
-bool ReadInts(Parser& parser, int* values, int count)
+void ReadInts(Parser& parser, int* values, int count)
 {
-    for (int i = 0; i < count; ++i) values[i] = 0;
-    for (int i = 0; i < count; ++i) {
-        const int value = parser.NextInt();
-        if (parser.TokenIsParenthesis()) return false;
-        values[i] = value;
-    }
-    return true;
+    for (int i = 0; i < count; ++i) values[i] = ReadIntValue(parser);
 }
 
 void ReadRedirection(Parser& parser, Redirection& redirection)
@@ -56,8 +49,7 @@ void ReadRedirection(Parser& parser, Redirection& redirection)
 
 void ReadMode(Parser& parser, SwitchMode& mode, const std::string& path)
 {
-    const std::string name = parser.NextString();
-    if (parser.TokenIsParenthesis()) return;
+    const std::string name = ReadStringValue(parser);
     mode.picture = name;
     std::string lower = name;
     for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -76,11 +68,11 @@ void ReadMode(Parser& parser, SwitchMode& mode, const std::string& path)
 void ReadSwitch(Parser& parser, TrainSwitch& trainSwitch, const std::string& path)
 {
     int centre[2];
-    const bool open = ReadInts(parser, centre, 2);
+    ReadInts(parser, centre, 2);
     CheckNearScreen(centre, "a switch", path);
     trainSwitch.x = centre[0] - SwitchCentreOffset;
     trainSwitch.y = centre[1] - SwitchCentreOffset;
-    while (open && parser.OpenBranch()) {
+    while (parser.OpenBranch()) {
         if (parser.TokenIs("mode")) {
             if (trainSwitch.modes.size() >= MaxModes) {
                 throw Exception("Bad switch description - more than %d modes in a switch: %s", MaxModes, path.c_str());

@@ -93,11 +93,24 @@ TEST(CometsLevelsTest, EveryDifficultyPlaysTheLevelCountFromItsFirstLevelWhateve
     EXPECT_EQ(Read("(levels 2147483647)").levelCount, INT_MAX);
 }
 
-TEST(CometsLevelsTest, RefusesAKeywordWithoutItsNumber)
+TEST(CometsLevelsTest, ANumberLeftOutReadsAsZeroAndOneCutOffByTheEndIsAnError)
 {
-    for (const char* text : { "(levels", "(levels)", "(startlevel)\n(levels 3)" }) {
-        EXPECT_EQ(ErrorOf(text), "Parser: Int expected!") << text;
+    const struct {
+        const char* text;
+        int levelCount;
+        int startLevel;
+    } cases[] = {
+        { "(levels) (startlevel 4)", 0, 4 },
+        { "(levels ) (startlevel 4)", 0, 4 },
+        { "(startlevel)\n(levels 3)", 3, 0 },
+        { "(startlevel )\n(levels 3)", 3, 0 },
+    };
+    for (const auto& c : cases) {
+        const CometsLevels levels = Read(c.text);
+        EXPECT_EQ(levels.levelCount, c.levelCount) << c.text;
+        EXPECT_EQ(levels.startLevel, c.startLevel) << c.text;
     }
+    for (const char* text : { "(levels", "(startlevel\n" }) EXPECT_EQ(ErrorOf(text), "Parser: Int expected!") << text;
 }
 
 TEST(CometsLevelsTest, AMissingFileNamesItsPath)

@@ -94,10 +94,22 @@ TEST(DominoMapTest, TrayPlacesStayInsideTheTray)
 TEST(DominoMapTest, MissingValuesReadAsZero)
 {
     DominoLevel level = Read("(piece) (blocked 7) (background) (background x) (background)");
-    EXPECT_EQ(level.background, "x") << "an entry without a name changes nothing and eats no other entry";
+    EXPECT_EQ(level.background, "") << "an entry without a name is no name, and eats no other entry";
     ASSERT_EQ(level.pieces.size(), 1u);
     EXPECT_EQ(level.pieces[0].type, 0);
     EXPECT_EQ(level.At(7, 0), BlockedCell);
+    // "(key)" and "(key )" leave the entry after whole.
+    for (const char* gap : { "", " " }) {
+        const std::string g = gap;
+        level = Read("(blocked" + g + ") (piece" + g + ") (background" + g + ") (background bkg)");
+        EXPECT_EQ(level.background, "bkg") << gap;
+        EXPECT_EQ(level.pieces.size(), 1u) << gap;
+        EXPECT_EQ(level.At(0, 0), BlockedCell) << gap;
+        level = Read("(piece_set" + g + ") (background bkg)");
+        EXPECT_EQ(level.background, "bkg") << gap;
+        ASSERT_EQ(level.pieces.size(), 1u) << gap;
+        EXPECT_EQ(level.At(0, 0), 0) << gap;
+    }
     level = Read("(piece_set 5)");
     ASSERT_EQ(level.pieces.size(), 1u);
     EXPECT_EQ(level.At(0, 1), 0) << "a type 5 at column 0, row 0";

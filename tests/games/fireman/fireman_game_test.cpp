@@ -82,7 +82,6 @@ TEST(FiremanLevelTest, RefusesMissingNumbersAndFireCountsTheHouseCannotHold)
         const char* error;
     } cases[] = {
         { "(shots", "Parser: Int expected!" },
-        { "(togo)(shots 3)", "Parser: Int expected!" },
         { "(firecount 0)", "Bad level file - firecount 0 is not 1 to 3: level01" },
         { "(firecount 4)", "Bad level file - firecount 4 is not 1 to 3: level01" },
         { "(firecount -1)", "Bad level file - firecount -1 is not 1 to 3: level01" },
@@ -95,6 +94,32 @@ TEST(FiremanLevelTest, RefusesMissingNumbersAndFireCountsTheHouseCannotHold)
         { "(hidetime 1000000) (showtime -1000000) (shots 1000000) (togo -1000000)", "" },
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.text;
+}
+
+// "(key)" and "(key )": the number reads as 0, and the entry after is still read.
+TEST(FiremanLevelTest, ANumberLeftOutReadsAsZero)
+{
+    const struct {
+        const char* key;
+        int (*value)(const FiremanLevel&);
+    } keys[] = {
+        { "hidetime", [](const FiremanLevel& l) { return l.hidetime; } },
+        { "showtime", [](const FiremanLevel& l) { return l.showtime; } },
+        { "easywindows", [](const FiremanLevel& l) { return l.easywindows; } },
+        { "shots", [](const FiremanLevel& l) { return l.shots; } },
+        { "togo", [](const FiremanLevel& l) { return l.togo; } },
+    };
+    for (const auto& key : keys) {
+        for (const char* gap : { "", " " }) {
+            const std::string text = "(" + std::string(key.key) + gap + ") (firecount 2)";
+            const FiremanLevel level = Read(text);
+            EXPECT_EQ(key.value(level), 0) << text;
+            EXPECT_EQ(level.firecount, 2) << text;
+        }
+    }
+    for (const char* text : { "(firecount)", "(firecount )" }) {
+        EXPECT_EQ(ErrorOf(text), "Bad level file - firecount 0 is not 1 to 3: level01") << text;
+    }
 }
 
 TEST(FiremanLevelTest, AMissingFileNamesItsPath)

@@ -85,6 +85,36 @@ TEST(TrainSwitchesTest, RefusesFilesBeyondTheGamesLimits)
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.name;
 }
 
+// "(key)" and "(key )": numbers read as 0 and a name as none; what follows is still read, the
+// modes of a switch whose numbers are left out included.
+TEST(TrainSwitchesTest, AValueLeftOutReadsAsZeroOrNoName)
+{
+    for (const char* gap : { "", " " }) {
+        const std::string g = gap;
+        const TrainLevel level = Read("(cargo" + g + ") (cargo 5" + g + ")\n"
+                                      "(switch 30 (mode" + g + ") (mode b (redir (from" + g + ") (to 1" + g + "))))\n"
+                                      "(cargo 7 8)");
+        ASSERT_EQ(level.cargo.size(), 3u) << gap;
+        EXPECT_EQ(level.cargo[0].x + level.cargo[0].y, 0) << gap;
+        EXPECT_EQ(level.cargo[1].x, 5) << gap;
+        EXPECT_EQ(level.cargo[1].y, 0) << gap;
+        EXPECT_EQ(level.cargo[2].x, 7) << gap;
+        ASSERT_EQ(level.switches.size(), 1u) << gap;
+        const TrainSwitch& s = level.switches[0];
+        ASSERT_EQ(s.modes.size(), 2u) << gap;
+        EXPECT_EQ(s.modes[0].picture, "") << gap;
+        ASSERT_EQ(s.modes[1].redirections.size(), 1u) << gap;
+        const Redirection& r = s.modes[1].redirections[0];
+        EXPECT_EQ((std::vector<int>{ r.fromArea, r.fromPreviousPoint, r.fromPoint, r.toArea, r.toPoint, r.toHeadingPoint }),
+                  (std::vector<int>{ 0, 0, 0, 1, 0, 0 })) << gap;
+    }
+    EXPECT_EQ(ErrorOf("(switch)"), "Bad switch description - a switch without modes: level01");
+    // A switch whose numbers stop at its first mode still has that mode.
+    const TrainLevel early = Read("(switch 30 (mode a))");
+    ASSERT_EQ(early.switches.size(), 1u);
+    EXPECT_EQ(early.switches[0].modes.size(), 1u);
+}
+
 TEST(TrainSwitchesTest, MissingFileNamesItsPath)
 {
     TempDir dir;
