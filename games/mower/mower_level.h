@@ -48,11 +48,13 @@ struct MowerLevel {
 };
 
 // Reads a level file from the open parser, starting from the grid `carried` over from the
-// level before. Throws "Parser: Int expected!", "Parser: String expected!" or "Parser: Float
-// expected!" for a value missing at the end of the file, the parser's own errors, and
-// "Script file broken: <path>" with the reason for a level the game cannot play: a picture
-// left out, a cell size below 1, a cell count outside 0 to 64, a blocked cell outside the 64
-// by 64 cells, or a cutting area whose cells reach beyond them.
+// level before. A value left out before its group closes reads as 0, a name as no name.
+// Throws "Parser: Int expected!", "Parser: String expected!" or "Parser: Float expected!" for a
+// value missing at the end of the file, the parser's own errors, and "Script file broken:
+// <path>" with the reason for a level the game cannot play: a picture left out, a cell size
+// below 1 or larger than the lawn, a cell count outside 0 to 64, a blocked cell outside the 64
+// by 64 cells, a cutting area or a start off the 640x480 lawn, or a cutting area whose cells
+// reach beyond the 64 by 64.
 MowerLevel ReadMowerLevel(Parser& parser, const std::string& path, const LawnGrid& carried);
 // The levels' files, "bitmaps\mower\map%02d".
 const LevelFiles& MowerLevelFiles();

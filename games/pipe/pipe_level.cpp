@@ -1,19 +1,16 @@
 #include "games/pipe/pipe_level.h"
 
 #include "base/exception.h"
+#include "resources/entry_values.h"
 #include "resources/parser.h"
 
 namespace plumber {
 
 namespace {
 
-int ReadInt(Parser& parser)
-{
-    const int value = parser.NextInt();
-    // "(length)" has no value either: the group's own ")" came instead.
-    if (parser.TokenIsParenthesis()) throw Exception("Parser: Int expected!");
-    return value;
-}
+// A screen's width: the widest segment, and the most pixels a tick.
+constexpr int MaxSegmentWidth = 640;
+constexpr int MaxSpeed = 640;
 
 void Check(bool good, const char* what, const std::string& path)
 {
@@ -27,28 +24,33 @@ PipeLevel ReadPipeLevel(Parser& parser, const std::string& path)
     PipeLevel level;
     while (parser.OpenBranch()) {
         if (parser.TokenIs("ascreen")) {
-            parser.NextString();
-            if (parser.TokenIsParenthesis()) throw Exception("Parser: String expected!");
+            // The name is not used: the difficulty chooses the scene.
+            ReadStringValue(parser);
             level.hasScene = true;
         } else if (parser.TokenIs("segmentwidth")) {
-            level.segmentWidth = ReadInt(parser);
+            level.segmentWidth = ReadIntValue(parser);
         } else if (parser.TokenIs("length")) {
-            level.length = ReadInt(parser);
+            level.length = ReadIntValue(parser);
         } else if (parser.TokenIs("randmin")) {
-            level.randMin = ReadInt(parser);
+            level.randMin = ReadIntValue(parser);
         } else if (parser.TokenIs("randmax")) {
-            level.randMax = ReadInt(parser);
+            level.randMax = ReadIntValue(parser);
         } else if (parser.TokenIs("minspeed")) {
-            level.minSpeed = ReadInt(parser);
+            level.minSpeed = ReadIntValue(parser);
         } else if (parser.TokenIs("maxspeed")) {
-            level.maxSpeed = ReadInt(parser);
+            level.maxSpeed = ReadIntValue(parser);
         }
         parser.CloseBranch();
     }
-    Check(level.segmentWidth >= 1, "segmentwidth must be 1 or more", path);
+    // The pipe is drawn and measured in segments: one wider than the screen could never be
+    // seen whole, and widths near the int's end would run the pipe's length past it.
+    Check(level.segmentWidth >= 1 && level.segmentWidth <= MaxSegmentWidth, "segmentwidth must be 1 to 640", path);
     Check(level.length >= 1 && level.length <= MaxSegments, "length must be 1 to 1024", path);
     Check(level.randMax >= 1, "randmax must be 1 or more", path);
-    Check(level.minSpeed >= 1 && level.maxSpeed >= 1, "minspeed and maxspeed must be 1 or more", path);
+    // A pipe faster than a screen a tick could never be patched, and its position would run
+    // past the int's end.
+    Check(level.minSpeed >= 1 && level.minSpeed <= MaxSpeed && level.maxSpeed >= 1 && level.maxSpeed <= MaxSpeed,
+          "minspeed and maxspeed must be 1 to 640", path);
     return level;
 }
 

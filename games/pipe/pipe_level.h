@@ -30,9 +30,11 @@ struct PipeLevel {
     int maxSpeed = 8;
 };
 
-// Throws "Parser: String expected!" or "Parser: Int expected!" for a key without its value, and
-// "Bad pipe level - ..." for a segment width, length, randmax or speed below 1 or a length above
-// 1024: such a pipe could not be divided into segments, or would never reach its end.
+// A value left out before its group closes reads as 0 (and "(ascreen)" still asks for the
+// scene). Throws "Parser: String expected!" or "Parser: Int expected!" when the file ends where a
+// value is due, and "Bad pipe level - ..." for a segment width, length, randmax or speed below 1,
+// a length above 1024, or a segment width or speed above 640: such a pipe could not be divided
+// into segments, would never reach its end, or could not be seen and patched.
 PipeLevel ReadPipeLevel(Parser& parser, const std::string& path);
 // The files "bitmaps\pipe\level%02d" of the levels.
 extern const LevelFiles PipeLevels;

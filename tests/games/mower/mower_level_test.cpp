@@ -90,18 +90,79 @@ TEST(MowerLevelTest, ErrorsOfBrokenFiles)
         { p + "(voxYcnt -1)", "Script file broken: map01 (cell count outside 0 to 64)" },
         { p + "(block 64 0)", "Script file broken: map01 (block outside the lawn)" },
         { p + "(block 0 -1)", "Script file broken: map01 (block outside the lawn)" },
-        { p + "(voxWidth 10) (mapX1 0) (mapX2 640)", "Script file broken: map01 (cutting area beyond 64 cells)" },
+        { p + "(voxWidth 9) (mapX1 0) (mapX2 639)", "Script file broken: map01 (cutting area beyond 64 cells)" },
         { p + "(voxHeight 1) (mapY1 100) (mapY2 164)", "Script file broken: map01 (cutting area beyond 64 cells)" },
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.text;
 
     // The edges of what fits.
     const Case fine[] = {
+        { p + "(voxWidth 640) (voxHeight 480) (mStartPos 639 479)", "" },
+        { p + "(mapX1 639) (mapY1 479) (mapX2 0) (mapY2 0) (mStartPos 0 0)", "" },
         { p + "(voxXcnt 64) (voxYcnt 0) (block 63 63)", "" },
         { p + "(voxWidth 10) (mapX1 0) (mapX2 639)", "" },
         { p + "(voxHeight 1) (mapY1 100) (mapY2 163)", "" },
     };
     for (const Case& c : fine) EXPECT_EQ(ErrorOf(c.text), c.error) << c.text;
+}
+
+// Numbers the mower's arithmetic could not hold: the probes are measured from the cutting
+// area's corner in cells, and the mower starts where the file says.
+TEST(MowerLevelTest, RefusesCellsAreasAndStartsOffTheLawn)
+{
+    const std::string p = Pictures;
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        { p + "(voxWidth 641)", "Script file broken: map01 (cell larger than the 640x480 lawn)" },
+        { p + "(voxHeight 2147483647)", "Script file broken: map01 (cell larger than the 640x480 lawn)" },
+        { p + "(voxWidth 640) (mapX1 -2147483648) (mapX2 2147483647)", "Script file broken: map01 (cutting area beyond the 640x480 lawn)" },
+        { p + "(mapX1 -1)", "Script file broken: map01 (cutting area beyond the 640x480 lawn)" },
+        { p + "(mapX2 640)", "Script file broken: map01 (cutting area beyond the 640x480 lawn)" },
+        { p + "(mapY1 480)", "Script file broken: map01 (cutting area beyond the 640x480 lawn)" },
+        { p + "(mapY2 -5)", "Script file broken: map01 (cutting area beyond the 640x480 lawn)" },
+        { p + "(mStartPos 2147483647 10)", "Script file broken: map01 (start position beyond the 640x480 lawn)" },
+        { p + "(mStartPos 10 -1)", "Script file broken: map01 (start position beyond the 640x480 lawn)" },
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.text;
+}
+
+// "(key)" and "(key )": a number reads as 0 and a name as none; the entry after is still read.
+TEST(MowerLevelTest, AValueLeftOutReadsAsZeroOrNoName)
+{
+    const struct {
+        const char* key;
+        const char* error;
+        int (*value)(const MowerLevel&);
+    } keys[] = {
+        { "background", "Script file broken: map01 (no background)", nullptr },
+        { "foreground", "Script file broken: map01 (no foreground)", nullptr },
+        { "collision", "Script file broken: map01 (no collision)", nullptr },
+        { "voxWidth", "Script file broken: map01 (cell size below 1)", nullptr },
+        { "voxHeight", "Script file broken: map01 (cell size below 1)", nullptr },
+        { "voxXcnt", "", [](const MowerLevel& l) { return l.grid.columns; } },
+        { "voxYcnt", "", [](const MowerLevel& l) { return l.grid.rows; } },
+        { "mapX1", "", [](const MowerLevel& l) { return l.grid.x1; } },
+        { "mapY1", "", [](const MowerLevel& l) { return l.grid.y1; } },
+        { "mapX2", "", [](const MowerLevel& l) { return l.grid.x2; } },
+        { "mapY2", "", [](const MowerLevel& l) { return l.grid.y2; } },
+        { "mStartPos", "", [](const MowerLevel& l) { return l.startX + l.startY; } },
+        { "block", "", [](const MowerLevel& l) { return l.blocks.front().first + l.blocks.front().second; } },
+        { "mVelocityMax", "", nullptr },
+        { "mFullSpeed", "", nullptr },
+    };
+    const LawnGrid carried { 20, 25, 30, 18, 5, 6, 605, 455 };
+    for (const auto& key : keys) {
+        for (const char* gap : { "", " " }) {
+            const std::string text = std::string(Pictures) + "(" + key.key + gap + ") (block 5 6)";
+            EXPECT_EQ(ErrorOf(text, carried), key.error) << text;
+            if (*key.error) continue;
+            const MowerLevel level = Read(text, carried);
+            if (key.value) { EXPECT_EQ(key.value(level), 0) << text; }
+            EXPECT_EQ(level.blocks.back(), (std::pair<int, int> { 5, 6 })) << text;
+        }
+    }
 }
 
 TEST(MowerLevelTest, MissingFilesAndCollisionPictures)

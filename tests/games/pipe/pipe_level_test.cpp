@@ -61,19 +61,53 @@ TEST(PipeLevelTest, RefusesMissingValuesAndPipesThatCannotWork)
         const char* error;
     } cases[] = {
         { "screen name at the end", "(ascreen", "Parser: String expected!" },
-        { "screen name missing", "(ascreen)", "Parser: String expected!" },
         { "number at the end", "(length", "Parser: Int expected!" },
-        { "number missing", "(minspeed) (maxspeed 3)", "Parser: Int expected!" },
         { "no closing", "(length 4", "Parser: Cannot find closing branch!" },
-        { "segment width 0", "(segmentwidth 0)", "Bad pipe level - segmentwidth must be 1 or more: level01" },
+        { "segment width 0", "(segmentwidth 0)", "Bad pipe level - segmentwidth must be 1 to 640: level01" },
+        { "segment wider than the screen", "(segmentwidth 641)", "Bad pipe level - segmentwidth must be 1 to 640: level01" },
+        { "segment width near the int's end", "(segmentwidth 2147483647) (length 1024)", "Bad pipe level - segmentwidth must be 1 to 640: level01" },
+        { "faster than the screen", "(maxspeed 641)", "Bad pipe level - minspeed and maxspeed must be 1 to 640: level01" },
+        { "speed at the int's end", "(minspeed 2147483647)", "Bad pipe level - minspeed and maxspeed must be 1 to 640: level01" },
         { "length 0", "(length 0)", "Bad pipe level - length must be 1 to 1024: level01" },
         { "length negative", "(length -3)", "Bad pipe level - length must be 1 to 1024: level01" },
         { "length too long", "(length 1025)", "Bad pipe level - length must be 1 to 1024: level01" },
         { "randmax 0", "(randmax 0)", "Bad pipe level - randmax must be 1 or more: level01" },
-        { "still pipe", "(minspeed 0)", "Bad pipe level - minspeed and maxspeed must be 1 or more: level01" },
-        { "pipe that stops", "(maxspeed -4)", "Bad pipe level - minspeed and maxspeed must be 1 or more: level01" },
+        { "still pipe", "(minspeed 0)", "Bad pipe level - minspeed and maxspeed must be 1 to 640: level01" },
+        { "pipe that stops", "(maxspeed -4)", "Bad pipe level - minspeed and maxspeed must be 1 to 640: level01" },
+        { "the widest and fastest pipe", "(segmentwidth 640) (length 1024) (minspeed 640) (maxspeed 640)", "" },
     };
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.name;
+}
+
+// "(key)" and "(key )": the value reads as 0, which only randmin may be, and the entry after is
+// still read; "(ascreen)" still asks for the scene, whose name is never used.
+TEST(PipeLevelTest, AValueLeftOutReadsAsZero)
+{
+    const struct {
+        const char* key;
+        const char* error;
+    } keys[] = {
+        { "segmentwidth", "Bad pipe level - segmentwidth must be 1 to 640: level01" },
+        { "length", "Bad pipe level - length must be 1 to 1024: level01" },
+        { "randmin", "" },
+        { "randmax", "Bad pipe level - randmax must be 1 or more: level01" },
+        { "minspeed", "Bad pipe level - minspeed and maxspeed must be 1 to 640: level01" },
+        { "maxspeed", "Bad pipe level - minspeed and maxspeed must be 1 to 640: level01" },
+    };
+    for (const auto& key : keys) {
+        for (const char* gap : { "", " " }) {
+            const std::string text = "(" + std::string(key.key) + gap + ") (ascreen pipe)";
+            EXPECT_EQ(ErrorOf(text), key.error) << text;
+        }
+    }
+    const PipeLevel level = Read("(randmin) (ascreen pipe)");
+    EXPECT_EQ(level.randMin, 0);
+    EXPECT_TRUE(level.hasScene) << "the entry after it is read";
+    for (const char* text : { "(ascreen) (length 7)", "(ascreen ) (length 7)" }) {
+        const PipeLevel named = Read(text);
+        EXPECT_TRUE(named.hasScene) << text;
+        EXPECT_EQ(named.length, 7) << text;
+    }
 }
 
 TEST(PipeLevelTest, AMissingLevelFileNamesItsPath)
