@@ -3,10 +3,13 @@
 #include "games/sky/sky_game.h"
 #include "games/sky/sky_screen.h"
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "base/exception.h"
+#include "base/ascii_name.h"
 #include "resources/resource_path.h"
+#include "scene/scene_areas.h"
 
 namespace {
 
@@ -30,11 +33,24 @@ const MinigameResource resources[] = {
     { Kind::TextScript, "bitmaps\\sky\\map01" },
 };
 
-// Every level from the first on, through the game's own reader, and the figure it reveals.
+// The area "Main" of the scene "Sky", where stars are clicked; null when the scene has none.
+std::unique_ptr<ActiveArea> SkyArea()
+{
+    for (auto& area : ReadSceneAreas(ResolveResource(ResourceKind::ActiveScreen, "Sky"))) {
+        if (SameNameIgnoringCase(area->Name(), "Main")) return std::move(area);
+    }
+    return nullptr;
+}
+
+// Every level from the first on, through the game's own reader, with every star clickable in
+// the scene's sky, and the figure it reveals.
 void CheckLevels()
 {
+    const std::unique_ptr<ActiveArea> sky = SkyArea();
+    if (!sky) throw Exception("The scene \"Sky\" needs the areas \"Help\" and \"Main\"");
     for (int level = 1; sky::Levels().Exists(level); ++level) {
         const sky::Level read = sky::LoadLevel(level);
+        sky::CheckStarsCanBeClicked(read, sky::Levels().Path(level), [&sky](int x, int y) { return sky->Contains(x, y); });
         const std::string picture = ResolveResource(ResourceKind::Picture, ("sky\\" + read.picture).c_str());
         if (!std::filesystem::is_regular_file(picture)) {
             throw Exception("Sky level %d: its picture %s is missing", level, picture.c_str());

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/exception.h"
+#include "resources/entry_values.h"
 #include "resources/parser.h"
 
 namespace sky {
@@ -23,8 +24,8 @@ namespace {
 // A "(star x y)" or "(no x y)" group.
 void ReadPoint(Parser& parser, int& x, int& y)
 {
-    x = parser.NextInt();
-    y = parser.NextInt();
+    x = ReadIntValue(parser);
+    y = ReadIntValue(parser);
 }
 
 Star ReadNode(Parser& parser)
@@ -51,15 +52,17 @@ Level ReadLevel(Parser& parser, const std::string& where)
             }
             level.stars.push_back(ReadNode(parser));
         } else if (parser.TokenIs("close")) {
-            level.close = parser.NextInt();
+            level.close = ReadIntValue(parser);
         } else if (parser.TokenIs("picture")) {
-            level.picture = parser.NextString();
+            level.picture = ReadStringValue(parser);
         }
         parser.CloseBranch();
     }
     if (level.picture.empty()) throw Exception("Sky level %s: no picture", where.c_str());
     const int count = static_cast<int>(level.stars.size());
-    if (count == 0) throw Exception("Sky level %s: no stars", where.c_str());
+    // The figure starts at star 1 and the first click joins star 2: with one star there is
+    // nothing to click and the level could never be won.
+    if (count < MinStars) throw Exception("Sky level %s: %d stars, a figure needs at least %d", where.c_str(), count, MinStars);
     if (level.close < 0 || level.close >= count) {
         throw Exception("Sky level %s: close star %d is not one of its %d stars", where.c_str(), level.close, count);
     }
@@ -77,6 +80,45 @@ Level ReadLevel(Parser& parser, const std::string& where)
         }
     }
     return level;
+}
+
+namespace {
+
+// Whether the mouse at x, y hovers star `index`: it is near, and no later star is nearer the
+// end of the list (the last star near the mouse is the one hovered).
+bool Hovers(const Level& level, size_t index, int x, int y)
+{
+    auto near = [x, y](const Star& star) { return std::abs(x - star.x) < HoverRadius && std::abs(y - star.y) < HoverRadius; };
+    if (!near(level.stars[index])) return false;
+    for (size_t later = index + 1; later < level.stars.size(); ++later) {
+        if (near(level.stars[later])) return false;
+    }
+    return true;
+}
+
+bool CanBeClicked(const Level& level, size_t index, const std::function<bool(int, int)>& inSky)
+{
+    const Star& star = level.stars[index];
+    for (int y = star.y - HoverRadius + 1; y < star.y + HoverRadius; ++y) {
+        for (int x = star.x - HoverRadius + 1; x < star.x + HoverRadius; ++x) {
+            if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight) continue;
+            if (inSky(x, y) && Hovers(level, index, x, y)) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void CheckStarsCanBeClicked(const Level& level, const std::string& where, const std::function<bool(int, int)>& inSky)
+{
+    // Star 1 is where the figure starts; it is never clicked.
+    for (size_t i = 1; i < level.stars.size(); ++i) {
+        if (CanBeClicked(level, i, inSky)) continue;
+        const Star& star = level.stars[i];
+        throw Exception("Sky level %s: star %d at %d,%d cannot be clicked in the sky", where.c_str(), static_cast<int>(i) + 1, star.x,
+                        star.y);
+    }
 }
 
 Level LoadLevel(int number)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@ namespace sky {
 constexpr int StarPictures = 14;
 // One spoken number a star, "voice\\g_sky01" to "voice\\g_sky50": a level has no more stars.
 constexpr int MaxStars = 50;
+// Star 1 starts the figure and star 2 is the first one clicked.
+constexpr int MinStars = 2;
 constexpr int HoverRadius = 16;
 // Ticks one help period lasts.
 constexpr int HelpTicks = 120;
@@ -38,10 +41,14 @@ struct Level {
 
 // "bitmaps\\sky\\map%02d".
 const LevelFiles& Levels();
-// Reads a level script; `where` names it in messages. Throws Exception for a level the game
-// cannot play: more stars than there are spoken numbers, a close star that is not a star of
-// the level, no picture.
+// Reads a level script; `where` names it in messages. A number left out before its group
+// closes reads as 0, a name as none. Throws Exception for a level the game cannot play: fewer
+// than two stars or more than there are spoken numbers, a star off the sky, a close star that
+// is not a star of the level, no picture.
 Level ReadLevel(Parser& parser, const std::string& where);
+// Throws Exception when a star after the first can never be clicked: no point of the sky area
+// (`inSky`, the scene's "Main") near it hovers it rather than a later star.
+void CheckStarsCanBeClicked(const Level& level, const std::string& where, const std::function<bool(int, int)>& inSky);
 Level LoadLevel(int number);
 
 enum class State { Playing = 0, Complete = 1, Revealing = 2 };

@@ -115,6 +115,7 @@ bool SkyScreen::HasLevel(int number) const { return Levels().Exists(number); }
 void SkyScreen::LoadLevel(int number)
 {
     sky::Level read = sky::LoadLevel(number);
+    CheckStarsCanBeClicked(read, Levels().Path(number), [this](int x, int y) { return mainArea->Contains(x, y); });
     // The reveal drew the last figure into the sky; with the last reference gone the sky comes
     // back clean from its file.
     reveal = BlockReveal {};

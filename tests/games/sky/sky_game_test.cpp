@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,8 @@ TEST(SkyLevelTest, RefusesLevelsTheGameCannotPlay)
         { "fifty stars, one voice each", fifty + "(picture a)", "" },
         { "more stars than voices", fiftyOne + "(picture a)", "Sky level " + where + ": more than 50 stars" },
         { "no picture", "(node)(node)", "Sky level " + where + ": no picture" },
-        { "no stars", "(picture a)", "Sky level " + where + ": no stars" },
+        { "no stars", "(picture a)", "Sky level " + where + ": 0 stars, a figure needs at least 2" },
+        { "one star, never a click to make", "(node (star 5 5))(picture a)", "Sky level " + where + ": 1 stars, a figure needs at least 2" },
         { "close past the stars", "(node)(node)(close 2)(picture a)",
           "Sky level " + where + ": close star 2 is not one of its 2 stars" },
         { "negative close", "(node)(node)(close -1)(picture a)",
@@ -112,6 +114,57 @@ TEST(SkyLevelTest, RefusesLevelsTheGameCannotPlay)
         FAIL();
     } catch (const Exception& error) {
         EXPECT_EQ(std::string(error.Text()), "Cannot read script file: data_demo/bitmaps/sky/map03.txt");
+    }
+}
+
+// "(star)", "(star )" and the like: a number left out reads as 0 and a name as none, and the
+// groups after it are still read: an empty "(star)" once swallowed the rest of the file.
+TEST(SkyLevelTest, AValueLeftOutReadsAsZeroAndTheRestOfTheFileIsRead)
+{
+    const std::string where = "data_demo/bitmaps/sky/map01.txt";
+    for (const char* gap : { "", " " }) {
+        TempDir dir;
+        dir.Enter();
+        const std::string g = gap;
+        dir.Write(where, "(node (star" + g + ") (no 7 8))\n(node (star 5" + g + ") (no" + g + "))\n(node (star 9 9))(close" + g + ")(picture fish)");
+        const Level level = LoadLevel(1);
+        ASSERT_EQ(level.stars.size(), 3u) << gap;
+        EXPECT_EQ(level.stars[0].x, 0);
+        EXPECT_EQ(level.stars[0].y, 0);
+        EXPECT_EQ(level.stars[0].labelX, 7);
+        EXPECT_EQ(level.stars[0].labelY, 8);
+        EXPECT_EQ(level.stars[1].x, 5);
+        EXPECT_EQ(level.stars[1].y, 0);
+        EXPECT_EQ(level.stars[1].labelX, 0);
+        EXPECT_EQ(level.stars[2].x, 9);
+        EXPECT_EQ(level.close, 0);
+        EXPECT_EQ(level.picture, "fish");
+        EXPECT_EQ(ErrorOf("(node)(node)(picture" + g + ")"), "Sky level " + where + ": no picture") << gap;
+    }
+}
+
+// Stars 2 on are clicked, and only inside the sky area; a star the mouse can never hover
+// there, or one a later star hides whole, would leave the level unfinished for ever.
+TEST(SkyLevelTest, RefusesStarsThatCanNeverBeClicked)
+{
+    auto skyLeftOf = [](int edge) { return [edge](int x, int) { return x < edge; }; };
+    Level hidden = Row(3);
+    hidden.stars[2].x = hidden.stars[1].x;
+    const struct {
+        const char* name;
+        Level level;
+        std::function<bool(int, int)> inSky;
+        std::string error;
+    } cases[] = {
+        { "every star in the sky", Row(4), skyLeftOf(640), "" },
+        { "star 1 outside: it is never clicked", Row(2), [](int x, int) { return x > 150; }, "" },
+        { "the last pixel near star 2 in the sky", Row(2), skyLeftOf(186), "" },
+        { "star 2 just outside", Row(2), skyLeftOf(185), "Sky level m: star 2 at 200,100 cannot be clicked in the sky" },
+        { "star 3 outside", Row(4), skyLeftOf(250), "Sky level m: star 3 at 300,100 cannot be clicked in the sky" },
+        { "star 2 under star 3", hidden, skyLeftOf(640), "Sky level m: star 2 at 200,100 cannot be clicked in the sky" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameErrorOf([&] { CheckStarsCanBeClicked(c.level, "m", c.inSky); }), c.error) << c.name;
     }
 }
 
