@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!ReadScript(data, size, [&](Parser& parser) { level = cook::ReadCookLevel(parser); })) return 0;
     FuzzRandom random(data, size);
     cook::CookGame game;
+    game.random = [&random] { return random(); };
     cook::CookEvents events;
     game.Start(level);
     for (int tick = 0; tick < Ticks; ++tick) {

@@ -32,7 +32,8 @@ const char* const handlers[] = { "CookProc", "PigProc" };
 // Every level from the first on, through the game's own reader.
 void CheckLevels()
 {
-    for (int level = 1; cook::CookLevelExists(level); ++level) cook::LoadCookLevel(level);
+    cook::CookLevel carried;
+    for (int level = 1; cook::CookLevelExists(level); ++level) carried = cook::LoadCookLevel(level, carried);
 }
 
 } // namespace

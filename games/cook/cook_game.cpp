@@ -56,9 +56,9 @@ void CookGame::MovePlates(CookEvents& events)
             if (plate.distance < CatchReach && plate.counter == cookCounter) {
                 events.OnPlateCaught();
                 plate.state = PlateFree;
-                // A caught plate is in the cook's hands: it can no longer slide past him.
-                continue;
             }
+            // A plate already past the cook is lost even when he steps in front of it now: he
+            // catches it too late, and it breaks.
             if (plate.distance < 0) {
                 events.OnPlateBreak();
                 plate.state = PlateFree;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "resources/entry_values.h"
 #include "resources/parser.h"
 #include "games/kit/level_files.h"
 #include "base/exception.h"
@@ -26,17 +27,17 @@ int ToCount(double value)
 
 } // namespace
 
-CookLevel ReadCookLevel(Parser& parser)
+CookLevel ReadCookLevel(Parser& parser, const CookLevel& before)
 {
-    CookLevel level;
+    CookLevel level = before;
     while (parser.OpenBranch()) {
-        if (parser.TokenIs("plateFullSpeed")) level.plateFullSpeed = static_cast<float>(parser.NextFloat());
-        else if (parser.TokenIs("plateEmptySpeed")) level.plateEmptySpeed = static_cast<float>(parser.NextFloat());
-        else if (parser.TokenIs("pigHungrySpeed")) level.pigHungrySpeed = static_cast<float>(parser.NextFloat());
-        else if (parser.TokenIs("pigEatingSpeed")) level.pigEatingSpeed = static_cast<float>(parser.NextFloat());
-        else if (parser.TokenIs("pigEatingTime")) level.pigEatingTime = ToCount(parser.NextFloat());
-        else if (parser.TokenIs("pigsToFeed")) level.pigsToFeed = ToCount(parser.NextFloat());
-        else if (parser.TokenIs("pigsOnScreen")) level.pigsOnScreen = ToCount(parser.NextFloat());
+        if (parser.TokenIs("plateFullSpeed")) level.plateFullSpeed = static_cast<float>(ReadFloatValue(parser));
+        else if (parser.TokenIs("plateEmptySpeed")) level.plateEmptySpeed = static_cast<float>(ReadFloatValue(parser));
+        else if (parser.TokenIs("pigHungrySpeed")) level.pigHungrySpeed = static_cast<float>(ReadFloatValue(parser));
+        else if (parser.TokenIs("pigEatingSpeed")) level.pigEatingSpeed = static_cast<float>(ReadFloatValue(parser));
+        else if (parser.TokenIs("pigEatingTime")) level.pigEatingTime = ToCount(ReadFloatValue(parser));
+        else if (parser.TokenIs("pigsToFeed")) level.pigsToFeed = ToCount(ReadFloatValue(parser));
+        else if (parser.TokenIs("pigsOnScreen")) level.pigsOnScreen = ToCount(ReadFloatValue(parser));
         parser.CloseBranch();
     }
     // Pigs and plates move by these every tick and are drawn where they got to: a speed
@@ -63,11 +64,11 @@ std::string CookLevelPath(int level) { return CookLevelFiles().Path(level); }
 
 bool CookLevelExists(int level) { return CookLevelFiles().Exists(level); }
 
-CookLevel LoadCookLevel(int level)
+CookLevel LoadCookLevel(int level, const CookLevel& before)
 {
     Parser parser;
     CookLevelFiles().Open(level, parser);
-    return ReadCookLevel(parser);
+    return ReadCookLevel(parser, before);
 }
 
 } // namespace cook

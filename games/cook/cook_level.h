@@ -15,8 +15,9 @@ class Parser;
 //     (pigsToFeed 6)         pigs that come in during the level
 //     (pigsOnScreen 2)       most pigs at the same time
 //
-// Every value is read as a real number; the counts drop their fraction. A key the file leaves
-// out has the value below, whatever the level before gave.
+// Every value is read as a real number; the counts drop their fraction, and a value left out
+// before its group closes reads as 0. A key the file leaves out keeps what the level loaded
+// before gave; the first level loaded starts from the values below.
 namespace cook {
 
 struct CookLevel {
@@ -29,15 +30,16 @@ struct CookLevel {
     int pigsOnScreen = 2;
 };
 
-// Reads a level file from the open parser. Throws "Parser: Float expected!" for a key at the
-// end of the file without its value, and the parser's own errors.
-CookLevel ReadCookLevel(Parser& parser);
+// Reads a level file from the open parser over the values of the level before. Throws "Parser:
+// Float expected!" for a key at the end of the file without its value, the parser's own errors,
+// and "Bad cook level - ..." for a speed below 0 or above a screen's width a tick.
+CookLevel ReadCookLevel(Parser& parser, const CookLevel& before = {});
 // The levels' files, "bitmaps\cook\level%02d".
 const LevelFiles& CookLevelFiles();
 // The file of level n, resolved.
 std::string CookLevelPath(int level);
 bool CookLevelExists(int level);
 // Throws "Cannot read script file: <path>" when the file cannot be opened.
-CookLevel LoadCookLevel(int level);
+CookLevel LoadCookLevel(int level, const CookLevel& before = {});
 
 } // namespace cook

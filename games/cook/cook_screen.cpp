@@ -87,7 +87,8 @@ bool CookScreen::HasLevel(int number) const { return CookLevelExists(number - Fi
 void CookScreen::LoadLevel(int number)
 {
     FreePigs();
-    game.Start(LoadCookLevel(number));
+    // A value the level file leaves out stays as the level before had it.
+    game.Start(LoadCookLevel(number, game.level));
     buttonsSinceLoad = true;
 }
 

@@ -80,7 +80,7 @@ TEST(CookGameTest, Lanes)
         { "full plate not yet off the end", 1, {}, { { 0, 455.5f, PlateFull } }, "", false, -1 },
         { "full plate falls off the left end", 1, {}, { { 0, 456, PlateFull } }, "break ", true, -1 },
         { "empty plate caught near the cook", 0, {}, { { 0, 31.5f, PlateEmpty } }, "catch ", false, -1 },
-        { "empty plate past the cook but caught", 0, {}, { { 0, -1, PlateEmpty } }, "catch ", false, -1 },
+        { "empty plate caught only once past the cook breaks", 0, {}, { { 0, -1, PlateEmpty } }, "catch break ", true, -1 },
         { "empty plate too far to catch", 0, {}, { { 0, 32, PlateEmpty } }, "", false, -1 },
         { "empty plate on another counter", 1, {}, { { 0, 10, PlateEmpty } }, "", false, -1 },
         { "empty plate slides past the cook", 1, {}, { { 0, -0.5f, PlateEmpty } }, "break ", true, -1 },

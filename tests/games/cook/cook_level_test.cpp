@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "games/cook/cook_level.h"
@@ -11,13 +12,13 @@ using namespace cook;
 
 namespace {
 
-CookLevel Read(const std::string& text)
+CookLevel Read(const std::string& text, const CookLevel& before = {})
 {
     TempDir dir;
     const std::string path = dir.Write("level.txt", text).string();
     Parser parser;
     if (!parser.Open(path)) throw Exception("cannot open the test file");
-    return ReadCookLevel(parser);
+    return ReadCookLevel(parser, before);
 }
 
 } // namespace
@@ -38,15 +39,17 @@ TEST(CookLevelTest, ReadsEveryKeyInAnyCaseAndSkipsOthers)
     EXPECT_EQ(level.pigsOnScreen, -2) << "towards zero";
 }
 
-// Each read starts from the defaults, so a level never inherits what the one before it gave.
-TEST(CookLevelTest, KeysLeftOutHaveTheirDefaults)
+// A level keeps what the level before gave for every key it leaves out; the first level
+// starts from the defaults.
+TEST(CookLevelTest, KeysLeftOutKeepTheLevelBeforesValues)
 {
     const CookLevel defaults;
     const CookLevel first = Read("(pigsToFeed 30) (plateFullSpeed 9)");
     ASSERT_EQ(first.pigsToFeed, 30);
-    const CookLevel second = Read("(pigsOnScreen 3)");
-    EXPECT_EQ(second.pigsToFeed, defaults.pigsToFeed);
-    EXPECT_FLOAT_EQ(second.plateFullSpeed, defaults.plateFullSpeed);
+    EXPECT_EQ(first.pigsOnScreen, defaults.pigsOnScreen);
+    const CookLevel second = Read("(pigsOnScreen 3)", first);
+    EXPECT_EQ(second.pigsToFeed, 30);
+    EXPECT_FLOAT_EQ(second.plateFullSpeed, 9.0f);
     EXPECT_EQ(second.pigsOnScreen, 3);
     const CookLevel empty = Read("");
     EXPECT_EQ(empty.pigEatingTime, defaults.pigEatingTime);
@@ -54,12 +57,32 @@ TEST(CookLevelTest, KeysLeftOutHaveTheirDefaults)
     EXPECT_GT(defaults.pigsOnScreen, 0);
 }
 
-TEST(CookLevelTest, ValuesThatAreNotNumbersReadAsZero)
+// "(key)" and "(key )" read 0 and leave the next entry whole; so does a word for a number.
+TEST(CookLevelTest, AValueLeftOutOrNotANumberReadsAsZero)
 {
-    const CookLevel level = Read("(pigsToFeed many) (plateFullSpeed) (pigsOnScreen 2)");
-    EXPECT_EQ(level.pigsToFeed, 0);
-    EXPECT_FLOAT_EQ(level.plateFullSpeed, 0.0f) << "the \")\" is taken as the value";
-    EXPECT_EQ(level.pigsOnScreen, 2) << "the entry after it is still read";
+    const struct {
+        const char* key;
+        float (*value)(const CookLevel&);
+    } keys[] = {
+        { "plateFullSpeed", [](const CookLevel& l) { return l.plateFullSpeed; } },
+        { "plateEmptySpeed", [](const CookLevel& l) { return l.plateEmptySpeed; } },
+        { "pigHungrySpeed", [](const CookLevel& l) { return l.pigHungrySpeed; } },
+        { "pigEatingSpeed", [](const CookLevel& l) { return l.pigEatingSpeed; } },
+        { "pigEatingTime", [](const CookLevel& l) { return static_cast<float>(l.pigEatingTime); } },
+        { "pigsToFeed", [](const CookLevel& l) { return static_cast<float>(l.pigsToFeed); } },
+        { "pigsOnScreen", [](const CookLevel& l) { return static_cast<float>(l.pigsOnScreen); } },
+    };
+    const size_t count = std::size(keys);
+    for (size_t i = 0; i < count; ++i) {
+        const auto& key = keys[i];
+        const auto& next = keys[(i + 1) % count];
+        for (const char* value : { "", " ", " many" }) {
+            const std::string text = "(" + std::string(key.key) + value + ") (" + next.key + " 9)";
+            const CookLevel level = Read(text);
+            EXPECT_EQ(key.value(level), 0.0f) << text;
+            EXPECT_EQ(next.value(level), 9.0f) << text;
+        }
+    }
 }
 
 TEST(CookLevelTest, ErrorsOfBrokenFiles)
