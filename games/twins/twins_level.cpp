@@ -2,6 +2,7 @@
 
 #include "base/exception.h"
 #include "games/kit/level_files.h"
+#include "resources/entry_values.h"
 #include "resources/parser.h"
 
 namespace twins {
@@ -11,20 +12,6 @@ namespace {
 constexpr long long ScreenWidth = 640;
 constexpr long long ScreenHeight = 480;
 constexpr int MaxPictureSide = 65535;
-
-// A name of an entry; one the file leaves out keeps `name` as it was.
-void ReadName(Parser& parser, std::string& name)
-{
-    const std::string value = parser.NextString();
-    if (!parser.TokenIsParenthesis()) name = value;
-}
-
-// A number of an entry; one the file leaves out (the entry closes first) reads as 0.
-int ReadInt(Parser& parser)
-{
-    const int value = parser.NextInt();
-    return parser.TokenIsParenthesis() ? 0 : value;
-}
 
 void Check(bool good, const char* what, const std::string& path)
 {
@@ -40,31 +27,30 @@ TwinsLevel ReadTwinsLevel(Parser& parser, const std::string& path, const TwinsLe
     int faces = 0;
     while (parser.OpenBranch()) {
         if (parser.TokenIs("cards")) {
-            ReadName(parser, level.cards);
+            level.cards = ReadStringValue(parser);
         } else if (parser.TokenIs("lid")) {
-            ReadName(parser, level.lid);
+            level.lid = ReadStringValue(parser);
         } else if (parser.TokenIs("pos")) {
             Check(faces < MaxFaces, "more than 64 face positions", path);
             FacePosition& face = level.faces[faces++];
-            face.x = ReadInt(parser);
-            if (!parser.TokenIsParenthesis()) face.y = ReadInt(parser);
-            else face.y = 0;
+            face.x = ReadIntValue(parser);
+            face.y = ReadIntValue(parser);
         } else if (parser.TokenIs("card_width")) {
-            level.cardWidth = ReadInt(parser);
+            level.cardWidth = ReadIntValue(parser);
         } else if (parser.TokenIs("card_height")) {
-            level.cardHeight = ReadInt(parser);
+            level.cardHeight = ReadIntValue(parser);
         } else if (parser.TokenIs("card_xspace")) {
-            level.cardXSpace = ReadInt(parser);
+            level.cardXSpace = ReadIntValue(parser);
         } else if (parser.TokenIs("card_yspace")) {
-            level.cardYSpace = ReadInt(parser);
+            level.cardYSpace = ReadIntValue(parser);
         } else if (parser.TokenIs("map_startx")) {
-            level.mapStartX = ReadInt(parser);
+            level.mapStartX = ReadIntValue(parser);
         } else if (parser.TokenIs("map_starty")) {
-            level.mapStartY = ReadInt(parser);
+            level.mapStartY = ReadIntValue(parser);
         } else if (parser.TokenIs("map_width")) {
-            level.mapWidth = ReadInt(parser);
+            level.mapWidth = ReadIntValue(parser);
         } else if (parser.TokenIs("map_height")) {
-            level.mapHeight = ReadInt(parser);
+            level.mapHeight = ReadIntValue(parser);
         }
         parser.CloseBranch();
     }
@@ -76,7 +62,6 @@ TwinsLevel ReadTwinsLevel(Parser& parser, const std::string& path, const TwinsLe
     Check(level.mapWidth >= 1 && level.mapWidth <= MaxMapSide && level.mapHeight >= 1 && level.mapHeight <= MaxMapSide,
           "map_width and map_height must be 1 to 16", path);
     Check(level.Cells() % 2 == 0, "an odd number of cards leaves one without a twin", path);
-    Check(level.Cells() <= MaxCards, "more than 64 cards", path);
     Check(!level.cards.empty() && !level.lid.empty(), "cards and lid must be given", path);
     // A card off the screen could never be turned, and the corners of cards far off it are
     // past the ends of the int.

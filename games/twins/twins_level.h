@@ -19,7 +19,6 @@ class Parser;
 namespace twins {
 
 constexpr int MaxMapSide = 16;
-constexpr int MaxCards = 64;
 constexpr int Pictures = 32;
 constexpr int MaxFaces = 64;
 
@@ -47,8 +46,9 @@ struct TwinsLevel {
 // Reads a level file over what the level before left (`previous`). Throws the parser's errors
 // and "Bad card script - ..." with the path for a layout no game can be played on: no card
 // width or height, a card with its gap not wider or higher than 0, a map side outside 1 to 16,
-// an odd number of cards (one could never be matched) or more than 64, more than 64 "pos",
-// no "cards" or "lid".
+// an odd number of cards (one could never be matched), more than 64 "pos", no "cards" or "lid"
+// (a name left out before its group closes is none). A number left out reads as 0. A map of
+// more than 64 cards deals its 32 pictures more than twice.
 TwinsLevel ReadTwinsLevel(Parser& parser, const std::string& path, const TwinsLevel& previous);
 // The level files "bitmaps\twins\level%02d", numbered from 1.
 extern const LevelFiles TwinsLevels;

@@ -77,7 +77,6 @@ TEST(TwinsLevelTest, RefusesLayoutsNoGameCanBePlayedOn)
         { "17 columns", std::string(Layout) + "(map_width 17) (map_height 2)", "Bad card script - map_width and map_height must be 1 to 16: level01" },
         { "negative rows", std::string(Layout) + "(map_width 2) (map_height -2)", "Bad card script - map_width and map_height must be 1 to 16: level01" },
         { "odd grid", std::string(Layout) + "(map_width 3) (map_height 3)", "Bad card script - an odd number of cards leaves one without a twin: level01" },
-        { "66 cards", std::string(Layout) + "(map_width 11) (map_height 6)", "Bad card script - more than 64 cards: level01" },
         { "no card width", "(cards a) (lid b) (card_height 5)" + map, "Bad card script - card_width and card_height must be above 0: level01" },
         { "stride 0 across", "(cards a) (lid b) (card_width 10) (card_xspace -10) (card_height 5) (card_yspace 0)" + map, "Bad card script - a card and its gap must be wider and higher than 0: level01" },
         { "stride 0 down", "(cards a) (lid b) (card_width 10) (card_xspace 0) (card_height 5) (card_yspace -7)" + map, "Bad card script - a card and its gap must be wider and higher than 0: level01" },
@@ -104,11 +103,50 @@ TEST(TwinsLevelTest, RefusesLayoutsNoGameCanBePlayedOn)
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.name;
     EXPECT_EQ(ErrorOf("(cards a) (lid b) (card_width 30) (card_xspace 8) (card_height 70) (map_width 16) (map_height 4)"), "")
         << "64 cards are fine";
+    EXPECT_EQ(ErrorOf("(cards a) (lid b) (card_width 30) (card_xspace 8) (card_height 20) (card_yspace 5) (map_width 16) (map_height 16)"), "")
+        << "so are 256: the 32 pictures are dealt more than twice";
     EXPECT_EQ(ErrorOf(std::string(Layout) + "(map_startx 110) (map_starty 82) (map_width 6) (map_height 5) (pos 65535 65535)"), "")
         << "cards reaching the screen's right and bottom edges, a face at the largest picture's corner";
     EXPECT_EQ(ErrorOf("(cards a) (lid b) (card_width 10) (card_height 5) (map_width 2) (map_height 1)"), "") << "gaps may be left out";
     EXPECT_EQ(ErrorOf("(cards) (lid b) (card_width 10) (card_height 5) (map_width 2) (map_height 1)"),
               "Bad card script - cards and lid must be given: level01") << "a name left out is no name";
+}
+
+// "(key)" and "(key )": a number reads as 0 and a name as none; the entry after is still read.
+TEST(TwinsLevelTest, AValueLeftOutReadsAsZeroOrNoName)
+{
+    const std::string cardsGone = "Bad card script - cards and lid must be given: level01";
+    const std::string noCard = "Bad card script - card_width and card_height must be above 0: level01";
+    const std::string noMap = "Bad card script - map_width and map_height must be 1 to 16: level01";
+    const struct {
+        const char* key;
+        std::string error;
+        int (*value)(const TwinsLevel&);
+    } keys[] = {
+        { "cards", cardsGone, nullptr },
+        { "lid", cardsGone, nullptr },
+        { "card_width", noCard, nullptr },
+        { "card_height", noCard, nullptr },
+        { "map_width", noMap, nullptr },
+        { "map_height", noMap, nullptr },
+        { "card_xspace", "", [](const TwinsLevel& l) { return l.cardXSpace; } },
+        { "card_yspace", "", [](const TwinsLevel& l) { return l.cardYSpace; } },
+        { "map_startx", "", [](const TwinsLevel& l) { return l.mapStartX; } },
+        { "map_starty", "", [](const TwinsLevel& l) { return l.mapStartY; } },
+        { "pos", "", [](const TwinsLevel& l) { return l.faces[0].x + l.faces[0].y; } },
+    };
+    for (const auto& key : keys) {
+        for (const char* gap : { "", " " }) {
+            // The face after the entry is the first face, or the second after "(pos)".
+            const std::string text = std::string(Layout) + "(map_width 2) (map_height 2) (map_startx 3) (map_starty 4) (" + key.key + gap + ") (pos 7 8)";
+            EXPECT_EQ(ErrorOf(text), key.error) << text;
+            if (!key.error.empty()) continue;
+            const TwinsLevel level = Read(text);
+            EXPECT_EQ(key.value(level), 0) << text;
+            const FacePosition& after = level.faces[std::string(key.key) == "pos" ? 1 : 0];
+            EXPECT_EQ(after.x + after.y, 15) << text;
+        }
+    }
 }
 
 TEST(TwinsLevelTest, MissingLevelFileNamesItsPath)
