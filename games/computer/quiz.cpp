@@ -105,28 +105,30 @@ void Quiz::StartLevel(int number)
 
 QuizOutcome Quiz::Tick(const QuizInput& input, QuizEvents& events)
 {
-    switch (state) {
-    case QuizState::NextExercise:
+    // The steps run in order within one tick, each on the state the one before left: the
+    // exercise that appears in a tick already takes a click of that tick, a click starts the
+    // flight at once, and a landing is judged at once.
+    if (state == QuizState::NextExercise) {
         if (remaining-- <= 0) return QuizOutcome::LevelDone;
         NextExercise();
-        break;
-    case QuizState::Choosing:
-        MoveAnswers();
-        if (input.leftPressed) {
-            // A click beside every number chooses nothing: only a hit flies.
-            const int hit = AnswerAt(input.mouseX, input.mouseY);
-            if (hit >= 0) {
-                chosen = hit;
-                events.OnClick();
-                state = QuizState::Flying;
-            }
-        }
-        break;
-    case QuizState::Flying: Fly(); break;
-    case QuizState::Judging: Judge(events); break;
-    case QuizState::Reaction: React(); break;
     }
+    if (state == QuizState::Choosing) Choose(input, events);
+    if (state == QuizState::Flying) Fly();
+    if (state == QuizState::Judging) Judge(events);
+    if (state == QuizState::Reaction) React();
     return QuizOutcome::Playing;
+}
+
+void Quiz::Choose(const QuizInput& input, QuizEvents& events)
+{
+    MoveAnswers();
+    if (!input.leftPressed) return;
+    // A click beside every number chooses nothing: only a hit flies.
+    const int hit = AnswerAt(input.mouseX, input.mouseY);
+    if (hit < 0) return;
+    chosen = hit;
+    events.OnClick();
+    state = QuizState::Flying;
 }
 
 void Quiz::NextExercise()

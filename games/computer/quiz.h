@@ -103,6 +103,7 @@ public:
 
 private:
     void NextExercise();
+    void Choose(const QuizInput& input, QuizEvents& events);
     void Fly();
     void Judge(QuizEvents& events);
     void React();

@@ -187,9 +187,10 @@ TEST_F(QuizTest, TheChosenNumberFliesToJustBehindTheExerciseAndTheComputerReacts
         EXPECT_LT(ticks, 20) << c.name;
         EXPECT_EQ(quiz.answers[c.index].x, ExerciseX + measure.Width(quiz.exerciseText) + LandingGap) << c.name;
         EXPECT_EQ(quiz.answers[c.index].y, ExerciseY) << c.name;
-        quiz.Tick({}, events);
-        EXPECT_EQ(events.log, c.sounds) << c.name;
-        int reaction = 0;
+        EXPECT_EQ(events.log, c.sounds) << c.name << ": judged in the tick it lands";
+        ASSERT_EQ(quiz.state, QuizState::Reaction) << c.name;
+        // The landing tick was the reaction's first.
+        int reaction = 1;
         bool hidden = false;
         int hiddenAt = -1;
         while (quiz.state == QuizState::Reaction) {
@@ -200,6 +201,29 @@ TEST_F(QuizTest, TheChosenNumberFliesToJustBehindTheExerciseAndTheComputerReacts
         EXPECT_EQ(hidden, c.index != 0) << c.name;
         if (hidden) { EXPECT_EQ(hiddenAt, HideChosenFrame) << c.name; }
     }
+}
+
+// The steps of a tick run one after the other: a click in the very tick a new exercise
+// appears is taken, and its number starts flying in that tick.
+TEST_F(QuizTest, AClickInTheTickAnExerciseAppearsIsTaken)
+{
+    // The same random numbers give the same exercise, placed and pushed the same way.
+    std::srand(11);
+    Quiz unclicked(measure);
+    unclicked.StartLevel(1);
+    unclicked.Tick({}, events);
+    ASSERT_EQ(unclicked.state, QuizState::Choosing);
+    const Answer& target = unclicked.answers[0];
+    ASSERT_EQ(unclicked.AnswerAt(static_cast<int>(target.x) + 1, static_cast<int>(target.y) + 1), 0);
+
+    std::srand(11);
+    quiz.StartLevel(1);
+    events.log.clear();
+    quiz.Tick({ static_cast<int>(target.x) + 1, static_cast<int>(target.y) + 1, true }, events);
+    EXPECT_EQ(events.log, "click ");
+    EXPECT_EQ(quiz.chosen, 0);
+    EXPECT_EQ(quiz.state, QuizState::Flying);
+    EXPECT_TRUE(quiz.answers[0].x != target.x || quiz.answers[0].y != target.y) << "the flight began in the same tick";
 }
 
 TEST_F(QuizTest, AClickTakesTheLaterOfOverlappingNumbersAndAMissTakesNone)
