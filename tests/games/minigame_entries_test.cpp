@@ -8,6 +8,7 @@
 #include "games/alchemist/alchemist_entry.h"
 #include "games/domino/domino_entry.h"
 #include "games/minigames.h"
+#include "games/sky/sky_entry.h"
 #include "games/train/train_entry.h"
 #include "games/twins/twins_entry.h"
 #include "support/temp_dir.h"
@@ -40,7 +41,12 @@ TEST(MinigameEntriesTest, TheLevelCheckRefusesWhatTheGameWouldRefuse)
         const char* file;
         const char* text;
         std::string error;
+        // A scene the level is checked against, when it needs one.
+        const char* scene = nullptr;
+        const char* sceneText = nullptr;
     };
+    const char* const skyScene = ":ActiveArea\nstrName: Help\nPoint: 0,0\nPoint: 10,0\nPoint: 10,10\n:End\n"
+                                 ":ActiveArea\nstrName: Main\nPoint: 100,0\nPoint: 639,0\nPoint: 639,479\nPoint: 100,479\n:End\n";
     const Case cases[] = {
         { "a brick colour without pictures", alchemistEntry, "data_demo/bitmaps/alchemist/map01.txt",
           "(maxVel 6 8)\n....5...........\n", "Script file broken: data_demo/bitmaps/alchemist/map01.txt" },
@@ -53,12 +59,15 @@ TEST(MinigameEntriesTest, TheLevelCheckRefusesWhatTheGameWouldRefuse)
         { "a card grid with one card alone", twinsEntry, "data_demo/bitmaps/twins/level01.txt",
           "(cards f) (lid l) (card_width 50) (card_height 50) (map_width 3) (map_height 3)\n",
           "Bad card script - an odd number of cards leaves one without a twin: data_demo/bitmaps/twins/level01.txt" },
+        { "a star left of the sky", skyEntry, "data_demo/bitmaps/sky/map01.txt", "(node (star 50 50)) (node (star 60 60)) (picture fig)\n",
+          "Sky level data_demo/bitmaps/sky/map01.txt: star 2 at 60,60 cannot be clicked in the sky", "data_demo/ascreen/sky.as", skyScene },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         dir.Enter();
         dir.Write(c.file, c.text);
+        if (c.scene) dir.Write(c.scene, c.sceneText);
         try {
             c.game.checkLevels();
             ADD_FAILURE() << "the level passed";
