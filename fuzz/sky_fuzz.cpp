@@ -20,7 +20,13 @@ constexpr int MaxTicks = 2000;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     sky::Level level;
-    if (!ReadScript(data, size, [&](Parser& parser) { level = sky::ReadLevel(parser, "fuzz.txt"); })) return 0;
+    // The game refuses a level whose stars cannot all be clicked in its sky, here the demo's.
+    auto inSky = [](int x, int y) { return x >= 120 && x <= 620 && y >= 20 && y <= 460; };
+    auto read = [&](Parser& parser) {
+        level = sky::ReadLevel(parser, "fuzz.txt");
+        sky::CheckStarsCanBeClicked(level, "fuzz.txt", inSky);
+    };
+    if (!ReadScript(data, size, read)) return 0;
     FuzzRandom random(data, size);
     sky::SkyGame game;
     sky::Events events;

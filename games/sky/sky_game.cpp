@@ -84,8 +84,8 @@ Level ReadLevel(Parser& parser, const std::string& where)
 
 namespace {
 
-// Whether the mouse at x, y hovers star `index`: it is near, and no later star is nearer the
-// end of the list (the last star near the mouse is the one hovered).
+// Whether the mouse at x, y hovers star `index`: it is near, and no later star of the file is
+// near too (of the stars near the mouse, the last is the one hovered).
 bool Hovers(const Level& level, size_t index, int x, int y)
 {
     auto near = [x, y](const Star& star) { return std::abs(x - star.x) < HoverRadius && std::abs(y - star.y) < HoverRadius; };
