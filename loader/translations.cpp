@@ -14,18 +14,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The catalogues of a build lie beside the programs; an installed game has them here.
 #ifndef ZAN_LOCALE_DIR
 #define ZAN_LOCALE_DIR "/usr/local/share/locale"
 #endif
 
+// Beside the program in a build; <prefix>/share/locale for a program installed into
+// <prefix>/lib/zandoriel, wherever the prefix was moved; else where the build would install.
 std::string CatalogueFolder()
 {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const fs::path beside = program.parent_path() / "locale";
-        if (fs::is_directory(beside, error)) return beside.string();
+        const fs::path folder = program.parent_path();
+        for (const fs::path& candidate : {folder / "locale", folder.parent_path().parent_path() / "share" / "locale"}) {
+            if (fs::is_directory(candidate, error)) return candidate.string();
+        }
     }
     return ZAN_LOCALE_DIR;
 }
