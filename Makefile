@@ -14,7 +14,7 @@ CACHE_LAUNCH := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccac
 export CCACHE_BASEDIR  := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: play game test setup build build-test data contact-sheet bench fuzz soak clean
+.PHONY: play game test setup build build-test data contact-sheet voices-sample bench fuzz soak clean
 
 # A player starts the launcher, which starts the game; without a launcher, the game itself.
 play: build
@@ -54,6 +54,11 @@ data: setup
 contact-sheet: setup
 	$(CONFIGURE_PLAY)
 	cmake --build $(PLAY_BUILD) -j $(JOBS) --target contact-sheet
+
+# The voices of one dialog in every language, with their measurements, in build/voices-sample/.
+voices-sample: setup
+	$(CONFIGURE_PLAY)
+	cmake --build $(PLAY_BUILD) -j $(JOBS) --target voices-sample
 
 # Benchmarks against their peers (every screen on the data of `build`), then the game on a
 # desktop beside a bare SDL program, then every figure of the goals in one table.

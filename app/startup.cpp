@@ -4,6 +4,7 @@
 #include <ctime>
 #include <iterator>
 #include <sys/stat.h>
+#include <vector>
 
 #include "audio/music_player.h"
 #include "audio/sound.h"
@@ -14,6 +15,7 @@
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
 #include "platform/platform.h"
+#include "resources/languages.h"
 #include "scene/scene_class.h"
 #include "base/exception.h"
 #include "shell/fps_counter.h"
@@ -59,12 +61,23 @@ void ReleaseCursorBitmaps()
 
 } // namespace
 
+void ChooseLanguage()
+{
+    const std::vector<Language> languages = ReadLanguages();
+    if (languages.empty()) {
+        SetLanguage({});
+        return;
+    }
+    SetLanguage(PickLanguage(languages, settings.language, DesktopLocale()), languages.front().code);
+}
+
 void StartUp()
 {
     LoadRegistrySettings();
     LoadConfigFile();
     showFps = settings.showfps != 0;
     RequireDataFolder();
+    ChooseLanguage();
     RegisterGameSceneClasses();
     SetMinigameTable(RegisteredMinigames());
 

@@ -4,3 +4,7 @@
 void StartUp();
 // Takes down whatever StartUp brought up; safe on a partly started engine and when called twice.
 void ShutDown();
+// Picks the player's language before anything is loaded: the one chosen in the launcher (the
+// settings), else the desktop's locale, else the data's base language; a data folder without
+// a list of languages plays as it is. Throws Exception for a broken list.
+void ChooseLanguage();

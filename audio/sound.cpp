@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "audio/wav_reader.h"
 #include "platform/platform.h"
+#include "resources/languages.h"
 #include "resources/resource_path.h"
 #include "resources/volume.h"
 
@@ -30,6 +32,8 @@ struct SoundService {
     std::unique_ptr<Mixer> mixer;
     std::unique_ptr<AudioOut> device;
     Volume sounds;
+    // The player's language's own sounds (its voices), looked in before the base ones.
+    Volume languageSounds;
     unsigned generation = 0;
     bool enabled = false;
     double silentUpTo = 0.0;
@@ -65,6 +69,15 @@ void PlayIntoNothing(double now)
     }
 }
 
+// A language without a sounds volume of its own speaks with the base voices.
+void OpenLanguageSounds()
+{
+    const std::string volume = LanguageVolume();
+    if (volume.empty()) return;
+    if (!std::filesystem::is_regular_file(ResolveGamePath(ResourcePath(ResourceKind::Volume, volume)))) return;
+    service.languageSounds.Open(volume.c_str());
+}
+
 } // namespace
 
 int VolumeToCentibels(float volume)
@@ -93,6 +106,7 @@ bool StartSound()
     ++service.generation;
     service.enabled = true;
     service.sounds.Open("sounds");
+    OpenLanguageSounds();
     return true;
 }
 
@@ -100,6 +114,7 @@ void StopSound()
 {
     if (!service.enabled) return;
     service.sounds.Close();
+    service.languageSounds.Close();
     service.enabled = false;
     // The device goes first: its thread must not be mixing while the mixer goes away.
     service.device.reset();
@@ -138,8 +153,10 @@ void Sound::Load(const char* soundName)
     name.assign(soundName, strnlen(soundName, MaxNameLength));
     Release();
     std::string entry = ResourcePath(ResourceKind::SoundEntry, name);
-    if (!service.sounds.Contains(entry)) return;
-    VolumeBuffer bytes = service.sounds.Read(entry);
+    const bool translated = service.languageSounds.IsOpen() && service.languageSounds.Contains(entry);
+    Volume& volume = translated ? service.languageSounds : service.sounds;
+    if (!volume.Contains(entry)) return;
+    VolumeBuffer bytes = volume.Read(entry);
     std::optional<WavSound> wav = ReadWav(bytes.data(), bytes.size, entry);
     if (!wav || wav->frames == 0) return;
     voice = service.mixer->AddVoice(ConvertToDeviceFormat(*wav));

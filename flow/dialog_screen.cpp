@@ -42,6 +42,26 @@ bool DialogSndProc(SceneObject* object, int event, const char* param)
     return true;
 }
 
+// The speaker button: the dialog's words once more, from the start.
+bool VoiceProc(SceneObject* object, int event, const char*)
+{
+    switch (event) {
+    case AreaClick:
+        if (object->Owner()) object->Owner()->SpeakVoice();
+        SetGameCursor("mouse", 0, 0);
+        break;
+    case AreaEnter:
+        SetGameCursor("mouse_go", 0, 0);
+        break;
+    case AreaLeave:
+        SetGameCursor("mouse", 0, 0);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
 bool HasWayOut(const ActiveScreen& scene)
 {
     for (int i = 0; i < scene.ObjectCount(); ++i) {
@@ -60,12 +80,14 @@ void DialogScreen::Begin()
     scene.SetHost(this);
     scene.RegisterProc("DialogScreenHandler", DialogScreenHandler);
     scene.RegisterProc("SndProc", DialogSndProc);
+    scene.RegisterProc("VoiceProc", VoiceProc);
     scene.Load(sceneName);
     if (!HasWayOut(scene)) {
         throw Exception("Dialog %.60s has no area with a number above 0: it could never be left", sceneName.c_str());
     }
     clickSound.Load("click1");
     chosenNumber = -1;
+    scene.SpeakVoice();
 }
 
 void DialogScreen::Tick()
@@ -73,6 +95,7 @@ void DialogScreen::Tick()
     scene.Update();
     if (chosenNumber <= 0) return;
     scene.StopSounds();
+    scene.StopVoice();
     running = 0;
     result = chosenNumber;
 }

@@ -9,15 +9,17 @@
 
 // A full-screen choice: a scene whose clickable areas ("DialogScreenHandler") carry numbers in
 // their strParam. Clicking an area with a number above 0 closes the dialog with that number;
-// areas with 0, a negative number or no number only click.
+// areas with 0, a negative number or no number only click. A dialog whose scene names a voice
+// speaks it on opening; an area bound to "VoiceProc" (the speaker button) says it again, and
+// the words stop the moment a numbered area closes the dialog.
 class DialogScreen : public Screen {
 public:
     static constexpr size_t MaxSceneNameLength = 63;
 
     explicit DialogScreen(std::string_view sceneName);
 
-    // Loads the scene and the click sound. Throws when the scene offers no area that could
-    // close the dialog, since the player would otherwise be stuck in it for good.
+    // Loads the scene and the click sound and starts the voice. Throws when the scene offers
+    // no area that could close the dialog, since the player would otherwise be stuck in it.
     void Begin() override;
     void Tick() override;
     void Draw() override;

@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Button.H>
@@ -14,6 +15,7 @@
 #include <cmath>
 
 #include "loader/title_picture.h"
+#include "loader/translations.h"
 #include "loader/window_icon.h"
 
 namespace {
@@ -31,6 +33,17 @@ constexpr DialogRect StartRect{7, 80, 70, 39};
 constexpr DialogRect OptionsRect{83, 76, 114, 43};
 constexpr DialogRect MusicRect{89, 89, 41, 8};
 constexpr DialogRect QualityRect{89, 102, 91, 8};
+// The language row, only when the data offers languages: the dialog grows by it.
+constexpr int LanguageRowHeight = 18;
+constexpr DialogRect LanguageRect{83, 125, 114, 12};
+
+// The words of the dialog, as the catalogues know them.
+constexpr const char* StartText = TR_NOOP("START!");
+constexpr const char* OptionsText = TR_NOOP("Options");
+constexpr const char* MusicText = TR_NOOP("Music");
+constexpr const char* QualityText = TR_NOOP("High quality graphics");
+constexpr const char* LanguageText = TR_NOOP("Language");
+constexpr const char* AutomaticText = TR_NOOP("Automatic");
 
 // The layout was made for a small system font whose average character is 6 x 13 pixels. It is
 // scaled by one factor for both directions, so the dialog keeps its shape with a larger font.
@@ -112,11 +125,67 @@ struct Dialog {
     bool started = false;
     Fl_Double_Window window{0, 0, Caption};
     TitlePicture title{0, 0, 0, 0};
-    DefaultButton start{0, 0, 0, 0, "START!"};
-    GroupBox options{"Options"};
-    Fl_Check_Button music{0, 0, 0, 0, "Music"};
-    Fl_Check_Button quality{0, 0, 0, 0, "High quality graphics"};
+    DefaultButton start{0, 0, 0, 0};
+    GroupBox options{""};
+    Fl_Check_Button music{0, 0, 0, 0};
+    Fl_Check_Button quality{0, 0, 0, 0};
+    Fl_Choice language{0, 0, 0, 0};
+    // The codes of the list's entries; "" for "Automatic".
+    std::vector<std::string> codes;
+    const std::vector<Language>* languages = nullptr;
 };
+
+// The language the dialog speaks while `chosen` is picked: as the game will pick it.
+std::string SpokenLanguage(const Dialog& d, const std::string& chosen)
+{
+    if (d.languages->empty()) return chosen.empty() ? DesktopLocale() : chosen;
+    return PickLanguage(*d.languages, chosen, DesktopLocale());
+}
+
+void Label(Dialog& d)
+{
+    d.start.copy_label(Tr(StartText));
+    d.options.copy_label(Tr(OptionsText));
+    d.music.copy_label(Tr(MusicText));
+    d.quality.copy_label(Tr(QualityText));
+    d.language.copy_label(Tr(LanguageText));
+    if (d.language.size() > 0) d.language.replace(0, Tr(AutomaticText));
+    d.window.redraw();
+}
+
+void OnLanguage(Fl_Widget*, void* data)
+{
+    auto* d = static_cast<Dialog*>(data);
+    const int picked = d->language.value();
+    UseLanguage(SpokenLanguage(*d, picked >= 0 ? d->codes[static_cast<size_t>(picked)] : std::string()));
+    Label(*d);
+}
+
+// A menu entry shows its text as written: "/" and "&" mean something else to the menu.
+std::string MenuText(const std::string& text)
+{
+    std::string shown;
+    for (char c : text) {
+        if (c == '/') shown += ' ';
+        else if (c == '&') shown += "&&";
+        else shown += c;
+    }
+    return shown;
+}
+
+void FillLanguages(Dialog& d, const std::string& chosen)
+{
+    d.codes.push_back("");
+    d.language.add(Tr(AutomaticText));
+    int picked = 0;
+    for (const Language& language : *d.languages) {
+        if (language.code == chosen) picked = static_cast<int>(d.codes.size());
+        d.codes.push_back(language.code);
+        d.language.add(MenuText(language.name).c_str());
+    }
+    d.language.value(picked);
+    d.language.callback(OnLanguage, &d);
+}
 
 void OnStart(Fl_Widget*, void* data)
 {
@@ -134,7 +203,10 @@ void OnCancel(Fl_Widget*, void* data)
 void Lay(Dialog& d)
 {
     Pixels px{LayoutScale()};
-    d.window.size(px.X(DialogSize.w), px.Y(DialogSize.h));
+    const bool languageRow = !d.languages->empty();
+    d.window.size(px.X(DialogSize.w), px.Y(DialogSize.h + (languageRow ? LanguageRowHeight : 0)));
+    px.Place(d.language, LanguageRect);
+    if (!languageRow) d.language.hide();
     px.Place(d.title, TitleRect);
     px.Place(d.start, StartRect);
     px.Place(d.options, OptionsRect);
@@ -149,7 +221,7 @@ void Lay(Dialog& d)
 
 } // namespace
 
-bool ShowLaunchDialog(LaunchOptions& options)
+bool ShowLaunchDialog(LaunchOptions& options, const std::vector<Language>& languages)
 {
     Fl::scheme("gtk+");
     Fl::background(Background[0], Background[1], Background[2]);
@@ -157,7 +229,14 @@ bool ShowLaunchDialog(LaunchOptions& options)
 
     Dialog d;
     d.options.end();
+    // The language row lies below the options' frame: it belongs to the window itself.
+    d.options.remove(d.language);
+    d.window.add(d.language);
     d.window.end();
+    d.languages = &languages;
+    UseLanguage(SpokenLanguage(d, options.language));
+    if (!languages.empty()) FillLanguages(d, options.language);
+    Label(d);
     Lay(d);
 
     std::vector<std::unique_ptr<Fl_RGB_Image>> made = MakeWindowIcons();
@@ -178,5 +257,6 @@ bool ShowLaunchDialog(LaunchOptions& options)
     if (!d.started) return false;
     options.musicEnabled = d.music.value() ? 1 : 0;
     options.highQualityEnabled = d.quality.value() ? 1 : 0;
+    if (!languages.empty() && d.language.value() >= 0) options.language = d.codes[static_cast<size_t>(d.language.value())];
     return true;
 }

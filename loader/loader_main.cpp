@@ -2,6 +2,8 @@
 #include "loader/game_starter.h"
 #include "loader/launcher_dialog.h"
 #include "loader/launcher_flow.h"
+#include "resources/languages.h"
+#include "base/exception.h"
 #include "platform/posix/file_size_limit.h"
 #include "shell/settings_store.h"
 
@@ -9,6 +11,15 @@ int main()
 {
     FailWritesPastTheFileSizeLimit();
     SettingsStore store(SettingsStore::UserFile());
-    RunLauncher(store, ShowLaunchDialog, [] { StartGame(); });
+    // The languages of the data beside the launcher; broken or missing, the dialog offers none
+    // and the game reports a broken list itself.
+    std::vector<Language> languages;
+    try {
+        languages = ReadLanguages();
+    } catch (const Exception&) {
+        languages.clear();
+    }
+    RunLauncher(
+        store, [&](LaunchOptions& options) { return ShowLaunchDialog(options, languages); }, [] { StartGame(); });
     return 0;
 }

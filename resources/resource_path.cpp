@@ -11,6 +11,7 @@
 
 #include "base/ascii_name.h"
 #include "base/exception.h"
+#include "resources/languages.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ constexpr KindFormat KindFormats[] = {
     {"data_demo\\bitmaps\\", ".anm"},
     {"data_demo\\", ".txt"},
 };
+constexpr std::string_view DataFolderPrefix = "data_demo\\";
 constexpr int KindCount = sizeof KindFormats / sizeof KindFormats[0];
 
 // How much of a refused name an error message shows.
@@ -198,5 +200,13 @@ std::string ResolveResource(ResourceKind kind, std::string_view name)
         throw Exception("Resource kind %d names an entry of a volume, not a file: '%.*s'",
                         static_cast<int>(kind), ShownNameLength, std::string(name).c_str());
     }
-    return ResolveGamePath(ResourcePath(kind, name));
+    const std::string path = ResourcePath(kind, name);
+    // A language folder shadows the loose files it translates; volumes are never shadowed
+    // whole (a language brings a sounds volume of its own beside the base one).
+    if (kind != ResourceKind::Volume && !ShadowLanguage().empty() && path.starts_with(DataFolderPrefix)) {
+        const std::string shadow = ResolveGamePath(std::string(DataFolderPrefix) + "lang\\" + ShadowLanguage() +
+                                                   "\\" + path.substr(DataFolderPrefix.size()));
+        if (Exists(shadow)) return shadow;
+    }
+    return ResolveGamePath(path);
 }

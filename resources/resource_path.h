@@ -41,6 +41,9 @@ std::string ResourcePath(ResourceKind kind, std::string_view name);
 // case-insensitive file system and spells one folder in several ways).
 // A name that matches nothing still gives a path (the unmatched part as written), so the
 // caller's open fails and the caller reports it with its own message and that path.
+// While a language shadows the base (SetLanguage, resources/languages.h), a file of the same
+// name in its folder data_demo\lang\<code> is taken first: data_demo/lang/de/bitmaps/texts.txt
+// for the TEXTS script in German. Volumes are the exception: the base ones always open.
 // Throws Exception for a name that would leave the data folder, for an over-long name, and
 // for the entry kinds, which are not files. A kind outside the table gives "".
 std::string ResolveResource(ResourceKind kind, std::string_view name);

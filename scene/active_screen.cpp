@@ -91,6 +91,9 @@ void ActiveScreen::ReadLine(const SceneLine& line)
     case SceneLine::Sound:
         AddSound(line.value);
         return;
+    case SceneLine::Voice:
+        SetVoice(line.value);
+        return;
     case SceneLine::RecordEnd:
         currentObject = nullptr;
         return;
@@ -131,6 +134,22 @@ void ActiveScreen::AddSound(std::string_view sound)
     if (!sounds.back().empty()) player->Load(sounds.back().c_str());
     soundPlayers.push_back(std::move(player));
 }
+
+void ActiveScreen::SetVoice(std::string_view voiceName)
+{
+    voice = voiceName.size() >= MinNameLength ? BoundedCopy(voiceName, MaxSoundNameLength) : std::string();
+    voicePlayer.Release();
+    if (!voice.empty()) voicePlayer.Load(voice.c_str());
+}
+
+void ActiveScreen::SpeakVoice()
+{
+    if (voicePlayer.Loaded()) voicePlayer.Play(1.0, 0.0, 0);
+}
+
+void ActiveScreen::StopVoice() { voicePlayer.Stop(); }
+
+bool ActiveScreen::IsVoiceSpeaking() const { return voicePlayer.IsPlaying(); }
 
 void ActiveScreen::PlayCanner(std::string_view cannerName)
 {
@@ -200,6 +219,8 @@ void ActiveScreen::Clear()
     sounds.clear();
     cannerPlayers.clear();
     soundPlayers.clear();
+    voice.clear();
+    voicePlayer.Release();
     currentObject = nullptr;
     ++generation;
     if (updating) {

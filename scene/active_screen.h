@@ -23,6 +23,7 @@ class Screen;
 //     bmpBackground: h_room          <- the background picture
 //     cannerLoop: h_room_clock       <- canners and sounds, up to 32 and 10
 //     sound: door1
+//     voice: speech\h_room          <- optional: the words the scene speaks
 //     :ActiveArea                    <- an object record: ":" and its class...
 //     strName: door
 //     strProc: AdvProc
@@ -107,8 +108,19 @@ public:
     // Plays the scene sound loaded under that name (the first, letter case aside); without
     // force only when it is not playing already. An unknown name does nothing.
     void PlaySound(std::string_view soundName, bool force);
+    // The scene's sounds; the voice is not one of them, so that a sound played on entering a
+    // button (which stops the others) does not cut the words short.
     void StopSounds();
     bool IsSoundPlaying() const;
+
+    // The scene's spoken words ("voice: " line; the last one counts), from the start again
+    // when they are being spoken. A scene without a voice, or whose voice the sounds do not
+    // hold, says nothing.
+    void SpeakVoice();
+    void StopVoice();
+    bool IsVoiceSpeaking() const;
+    // The voice line's name; empty when the scene names none.
+    const std::string& VoiceLine() const { return voice; }
     // The canner in slot `index` (empty slots and short names hold nothing).
     const Canner& CannerAt(int index) const { return *cannerPlayers[index]; }
 
@@ -134,6 +146,7 @@ private:
     void ReadLine(const SceneLine& line);
     void AddCanner(std::string_view canner, bool loop);
     void AddSound(std::string_view sound);
+    void SetVoice(std::string_view voiceName);
 
     std::vector<Handler> handlers;
     std::vector<std::unique_ptr<SceneObject>> objects;
@@ -150,6 +163,8 @@ private:
     // One player per canner line and per sound line, slot for slot.
     std::vector<std::unique_ptr<Canner>> cannerPlayers;
     std::vector<std::unique_ptr<Sound>> soundPlayers;
+    std::string voice;
+    Sound voicePlayer;
     SceneObject* currentObject = nullptr;
     Screen* host = nullptr;
 };

@@ -21,6 +21,7 @@ constexpr Key Keys[] = {
     { "cannerLoop: ", SceneLine::CannerLoop },
     { "canner: ", SceneLine::Canner },
     { "sound: ", SceneLine::Sound },
+    { "voice: ", SceneLine::Voice },
 };
 constexpr std::string_view EndOfRecord = ":End";
 constexpr std::string_view StartOfRecord = ":";

@@ -10,6 +10,7 @@
 //     bmpBackground: h_room     the background picture
 //     cannerLoop: h_clock       a looping canner / "canner: " a one-shot one
 //     sound: door1              a scene sound
+//     voice: speech\hello       the words the scene speaks (dialogs speak them on opening)
 //     :ActiveArea               the start of an object record, with its class
 //     :End                      the end of a record (exactly so: ":end" is a class name)
 //     anything else             a line of the open record, if any
@@ -18,7 +19,7 @@
 // included. Lines end in "\n" or "\r\n"; text after a zero byte is dropped; a line longer
 // than MaxLineLength is read in pieces of that length, each a line of its own.
 struct SceneLine {
-    enum Kind { Background, Canner, CannerLoop, Sound, RecordStart, RecordEnd, Other };
+    enum Kind { Background, Canner, CannerLoop, Sound, Voice, RecordStart, RecordEnd, Other };
 
     Kind kind = Other;
     // The text after the key; the class for RecordStart; the whole line for Other.

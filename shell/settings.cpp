@@ -26,6 +26,7 @@ void LoadRegistrySettings()
     settings.musicEnabled = setting::DefaultMusicEnabled;
     settings.highQualityEnabled = setting::DefaultHighQualityEnabled;
     uint32_t mapPieceBits = setting::DefaultMapPieces;
+    settings.language.clear();
 
     // A store made just now already holds the defaults; an unusable one leaves them in place.
     SettingsStore store(SettingsStore::UserFile());
@@ -34,6 +35,7 @@ void LoadRegistrySettings()
         settings.highQualityEnabled =
             store.Read(setting::HighQualityEnabled).value_or(settings.highQualityEnabled);
         mapPieceBits = store.Read(setting::MapPieces).value_or(mapPieceBits);
+        settings.language = store.ReadText(setting::Language).value_or("");
     }
     UnfoldMapPieces(mapPieceBits);
 }

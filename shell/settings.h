@@ -10,6 +10,8 @@ struct Settings {
     uint32_t musicEnabled = 1;
     uint32_t highQualityEnabled = 1;
     int mapPieces[MapPieceCount] = {};
+    // The language chosen in the launcher; empty for the desktop's.
+    std::string language;
     int fullscreen = 1;
     int showfps = 0;
     // The folder the painter saves pictures into.

@@ -293,6 +293,34 @@ std::optional<uint32_t> SettingsStore::Read(const char* name) const
 
 bool SettingsStore::Write(std::initializer_list<Value> values)
 {
+    std::vector<NamedText> lines;
+    for (const Value& value : values) lines.push_back({value.name, std::to_string(value.value)});
+    return WriteLines(lines);
+}
+
+std::optional<std::string> SettingsStore::ReadText(const char* name) const
+{
+    if (!open) return std::nullopt;
+    FileText current = ReadFileText(file);
+    if (current.error != 0) return std::nullopt;
+    std::optional<std::string> found;
+    ForEachLine(current.text, [&](std::string_view line) {
+        Line parsed = ParseLine(line);
+        if (found || !SameNameIgnoringCase(parsed.name, name)) return;
+        found = std::string(parsed.value);
+    });
+    return found;
+}
+
+bool SettingsStore::WriteText(const char* name, std::string_view value)
+{
+    // One line a value: a line break would make a second one.
+    if (value.find_first_of("\r\n") != std::string_view::npos) return false;
+    return WriteLines({{name, std::string(Trim(value))}});
+}
+
+bool SettingsStore::WriteLines(const std::vector<NamedText>& values)
+{
     if (!open) return false;
     // Read again: the other program may have changed other lines since this one opened it.
     FileText current = ReadFileText(file);
@@ -302,25 +330,22 @@ bool SettingsStore::Write(std::initializer_list<Value> values)
     std::string text;
     ForEachLine(current.text, [&](std::string_view line) {
         Line parsed = ParseLine(line);
-        size_t index = 0;
-        for (const Value& value : values) {
-            if (!written[index] && SameNameIgnoringCase(parsed.name, value.name)) {
+        for (size_t index = 0; index < values.size(); ++index) {
+            if (!written[index] && SameNameIgnoringCase(parsed.name, values[index].name)) {
                 written[index] = true;
-                text += FormatLine(value) + "\n";
+                text += values[index].name + "=" + values[index].text + "\n";
                 return;
             }
-            ++index;
         }
         text.append(line);
         text += "\n";
     });
     // A last line without its "\n" keeps it that way.
     if (!current.text.empty() && current.text.back() != '\n' && !text.empty()) text.pop_back();
-    size_t index = 0;
-    for (const Value& value : values) {
-        if (!written[index++]) {
+    for (size_t index = 0; index < values.size(); ++index) {
+        if (!written[index]) {
             if (!text.empty() && text.back() != '\n') text += "\n";
-            text += FormatLine(value) + "\n";
+            text += values[index].name + "=" + values[index].text + "\n";
         }
     }
     return Replace(text);

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The per-user settings the game shares with the launcher: a small text file of "name=value"
 // lines, each value a 32-bit unsigned number. Both programs link this one module, so they agree
@@ -14,6 +16,9 @@ namespace setting {
 constexpr const char* MusicEnabled = "musicEnabled";
 constexpr const char* HighQualityEnabled = "highQualityEnabled";
 constexpr const char* MapPieces = "mapPieces";
+// The language the player chose in the launcher, as the data's languages name it; without
+// the line (or with it empty) the game speaks the desktop's language.
+constexpr const char* Language = "language";
 
 constexpr uint32_t DefaultMusicEnabled = 1;
 constexpr uint32_t DefaultHighQualityEnabled = 1;
@@ -53,7 +58,19 @@ public:
     // be written.
     bool Write(std::initializer_list<Value> values);
 
+    // A value that is text (the language), read as the line holds it, blanks around it
+    // trimmed; nothing when there is no line. Written like Write; a value holding a line
+    // break is refused.
+    std::optional<std::string> ReadText(const char* name) const;
+    bool WriteText(const char* name, std::string_view value);
+
 private:
+    struct NamedText {
+        std::string name;
+        std::string text;
+    };
+
+    bool WriteLines(const std::vector<NamedText>& values);
     bool Create();
     bool Replace(const std::string& text) const;
 

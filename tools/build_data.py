@@ -3,6 +3,7 @@
 
     build_data.py build --tools DIR --out GAME/data_demo --work DIR [--jobs N]
     build_data.py contact-sheet --work DIR --sheet OUT.png
+    build_data.py voices-sample --work DIR --sample FOLDER [--voice NAME]
 
 Every folder below content/ may hold a manifest, build.txt, with one output per line:
 
@@ -13,7 +14,9 @@ Every folder below content/ may hold a manifest, build.txt, with one output per 
     font     NAME  SOURCE.font
     sound    NAME  SOURCE.sox
     tune     NAME  SOURCE.abc                        (a sound effect played by General MIDI instruments)
-    voice    NAME  SOURCE.txt  [voice=V speed=N pitch=N]   (a sound effect: the text, spoken)
+    voice    NAME  SOURCE.txt  [synth=S voice=V speed=N pitch=N]   (a sound effect: the text, spoken)
+    voices   FOLDER  SOURCE.txt  [synth=S voice=V speed=N pitch=N]
+                                 (one voice a line of SOURCE: "NAME  words", made as FOLDER\\NAME)
     track    NAME  SOURCE.abc
     melody   NAME  SOURCE.mel                        (into music\, as the xylophone looks for it)
     can      NAME  SOURCE.svg  frames=N  [fps=N]  [pos=X,Y]  [key=value ...]
@@ -34,6 +37,15 @@ A video line is an AVI for video sprites (data_demo\\avi\\NAME.avi), its SVG dra
 same way and put together by ffmpeg: mjpeg (small, for pictures shown whole) or rawvideo (exact
 colours, for videos drawn with the colour key, whose top-left pixel is the colour left out).
 ${...} knows sin(DEGREES), cos(DEGREES), abs(X), min(X, Y...) and max(X, Y...) as well.
+
+Voices are spoken by synth=espeak (espeak-ng, the default), festival (text2wave) or flite, with
+that synthesizer's voice=; speed= is words a minute for espeak and a percentage of the voice's
+own pace for the others. A voices file holds every voice of a language in one place for its
+translator; its words are UTF-8 and never drawn, so they need not be ASCII.
+
+Languages: a manifest below content/lang/CODE/ makes its outputs into data_demo/lang/CODE/ (its
+sounds into that folder's own sounds.vol), where they shadow the base data's resources of the
+same names for a player of that language. data_demo/languages.txt lists the languages.
 
 Pictures options: key=#rrggbb (keyed pictures), background=#rrggbb (opaque ones),
 size=WxH. Only what changed since the last run is rebuilt: each output remembers a hash of
@@ -77,6 +89,13 @@ TUNE_SECONDS = "3.5"
 SPEECH_VOICE = "en-us+f3"
 SPEECH_SPEED = "115"
 SPEECH_PITCH = "62"
+# The synthesizers a voice may name, with their default voice and pace.
+SYNTHS = {
+    "espeak": {"voice": SPEECH_VOICE, "speed": SPEECH_SPEED},
+    "festival": {"voice": "cmu_us_slt_arctic_hts", "speed": "88"},
+    "flite": {"voice": "slt", "speed": "85"},
+}
+LANGUAGE_FOLDER = "lang"
 SAMPLE_RATE = "44100"
 MP3_BITRATE = "128"
 
@@ -180,10 +199,21 @@ def resolve_values(options, folder):
 
 # ---------------------------------------------------------------- manifests
 
+def language_of(folder):
+    """The language a content folder belongs to: CODE below content/lang/CODE/, else None (the base)."""
+    parts = os.path.relpath(folder, CONTENT).split(os.sep)
+    if len(parts) >= 2 and parts[0] == LANGUAGE_FOLDER:
+        return parts[1]
+    return None
+
+
 class Item:
-    def __init__(self, kind, name, source, mode, options, folder, where):
+    def __init__(self, kind, name, source, mode, options, folder, where, words=None):
         self.kind, self.name, self.source, self.mode = kind, name, source, mode
         self.options, self.folder, self.where = options, folder, where
+        self.language = language_of(folder)
+        # The words of a voice that a voices file gives on one of its lines.
+        self.words = words
 
     @property
     def file_name(self):
@@ -194,7 +224,8 @@ class Item:
 
 
 KINDS = {"picture": 4, "scene": 3, "script": 3, "anim": 3, "font": 3, "sound": 3, "track": 3, "can": 3,
-         "tune": 3, "voice": 3, "melody": 3, "video": 3}
+         "tune": 3, "voice": 3, "voices": 3, "melody": 3, "video": 3}
+VOICE_LINE = re.compile(r"^([A-Za-z0-9_\-]+)\s+(\S.*)$")
 NAME_RULE = re.compile(r"^[A-Za-z0-9_\-\\]+$")
 
 
@@ -245,7 +276,32 @@ def read_manifest(path):
             source = expand(words[2], expanded, where)
             if not NAME_RULE.match(name):
                 raise DataError("%s: '%s' is not a resource name" % (where, name))
+            if kind == "voices":
+                items.extend(read_voices(name, source, expanded, folder, where))
+                continue
             items.append(Item(kind, name, source, mode, expanded, folder, where))
+    return items
+
+
+def read_voices(prefix, source, options, folder, where):
+    """A voices file: "NAME  words" a line, "#" lines are remarks. Each line is one voice."""
+    path = inside_content(os.path.join(folder, source), where)
+    items, seen = [], {}
+    for number, line in enumerate(read_text(path).splitlines(), 1):
+        here = "%s:%d" % (os.path.relpath(path, ROOT), number)
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        match = VOICE_LINE.match(line)
+        if not match:
+            raise DataError("%s: a voice is its name, then its words" % here)
+        name = prefix + "\\" + match.group(1)
+        if name.lower() in seen:
+            raise DataError("%s: %s is already said at line %d" % (here, match.group(1), seen[name.lower()]))
+        seen[name.lower()] = number
+        items.append(Item("voice", name, source, None, options, folder, here, words=match.group(2)))
+    if not items:
+        raise DataError("%s: %s holds no voices" % (where, source))
     return items
 
 
@@ -306,7 +362,20 @@ class Builder:
             self.tool_digests[name] = file_digest(path)
         return path, self.tool_digests[name]
 
-    def preview(self, name):
+    def out_of(self, item):
+        """Where an item's files go: the data folder, or its language's folder inside it."""
+        if item is None or item.language is None:
+            return self.out
+        return os.path.join(self.out, LANGUAGE_FOLDER, item.language)
+
+    def work_of(self, item):
+        if item is None or item.language is None:
+            return self.work
+        return os.path.join(self.work, LANGUAGE_FOLDER, item.language)
+
+    def preview(self, item, name):
+        if item.language is not None:
+            name = "%s/%s/%s" % (LANGUAGE_FOLDER, item.language, name)
         return os.path.join(self.work, "previews", name.replace("/", "__") + ".png")
 
     # Pictures: the SVG expanded with its variables, then rendered.
@@ -320,11 +389,11 @@ class Builder:
         for option in ("key", "background", "size"):
             if option in item.options:
                 arguments += ["--" + option, item.options[option]]
-        target = os.path.join(self.out, "bitmaps", item.file_name + ".tga")
-        preview = self.preview(item.file_name)
+        target = os.path.join(self.out_of(item), "bitmaps", item.file_name + ".tga")
+        preview = self.preview(item, item.file_name)
 
         def make():
-            expanded = os.path.join(self.work, "svg", item.file_name + ".svg")
+            expanded = os.path.join(self.work_of(item), "svg", item.file_name + ".svg")
             ensure_folder(expanded)
             with open(expanded, "w", encoding="utf-8") as stream:
                 stream.write(svg)
@@ -339,7 +408,7 @@ class Builder:
     def text_job(self, item, folder, extension):
         variables = resolve_values(item.options, item.folder)
         text = expand(read_text(item.source_path()), variables, item.where)
-        target = os.path.join(self.out, folder, item.file_name + extension)
+        target = os.path.join(self.out_of(item), folder, item.file_name + extension)
 
         def make():
             ensure_folder(target)
@@ -355,9 +424,9 @@ class Builder:
     def font_job(self, item):
         description = read_text(item.source_path())
         tool, tool_digest = self.tool("fontgen")
-        script = os.path.join(self.out, "bitmaps", item.file_name + ".txt")
-        strip = os.path.join(self.out, "bitmaps", item.file_name + ".tga")
-        preview = self.preview(item.file_name)
+        script = os.path.join(self.out_of(item), "bitmaps", item.file_name + ".txt")
+        strip = os.path.join(self.out_of(item), "bitmaps", item.file_name + ".tga")
+        preview = self.preview(item, item.file_name)
 
         def make():
             ensure_folder(script)
@@ -371,7 +440,7 @@ class Builder:
 
     def sound_job(self, item):
         recipe = read_text(item.source_path())
-        target = os.path.join(self.work, "sounds", item.file_name + ".wav")
+        target = os.path.join(self.work_of(item), "sounds", item.file_name + ".wav")
 
         def make():
             ensure_folder(target)
@@ -382,7 +451,7 @@ class Builder:
     # A tune's score may take values from its line, so one score gives many sounds.
     def tune_job(self, item):
         score = expand(read_text(item.source_path()), resolve_values(item.options, item.folder), item.where)
-        target = os.path.join(self.work, "sounds", item.file_name + ".wav")
+        target = os.path.join(self.work_of(item), "sounds", item.file_name + ".wav")
         soundfont_digest = digest(os.path.getsize(SOUNDFONT)) if os.path.exists(SOUNDFONT) else ""
 
         def make():
@@ -392,14 +461,22 @@ class Builder:
         return Job(item, [target], digest(RECIPE_VERSION, "tune", score, soundfont_digest), make)
 
     def voice_job(self, item):
-        words = expand(read_text(item.source_path()), resolve_values(item.options, item.folder), item.where).strip()
+        if item.words is not None:
+            words = item.words
+        else:
+            words = expand(read_text(item.source_path()), resolve_values(item.options, item.folder), item.where).strip()
         if not words:
             raise DataError("%s: %s holds no words" % (item.where, item.source))
-        settings = [item.options.get("voice", SPEECH_VOICE), item.options.get("speed", SPEECH_SPEED),
+        synth = item.options.get("synth", "espeak")
+        if synth not in SYNTHS:
+            raise DataError("%s: synth= is one of %s" % (item.where, ", ".join(sorted(SYNTHS))))
+        settings = [item.options.get("voice", SYNTHS[synth]["voice"]), item.options.get("speed", SYNTHS[synth]["speed"]),
                     item.options.get("pitch", SPEECH_PITCH)]
         if not re.match(r"^[A-Za-z0-9+_\-]+$", settings[0]) or not all(re.match(r"^\d+$", value) for value in settings[1:]):
-            raise DataError("%s: voice= wants an espeak-ng voice, speed= and pitch= whole numbers" % item.where)
-        target = os.path.join(self.work, "sounds", item.file_name + ".wav")
+            raise DataError("%s: voice= wants a voice of %s, speed= and pitch= whole numbers" % (item.where, synth))
+        if synth != "espeak":
+            settings.append(synth)
+        target = os.path.join(self.work_of(item), "sounds", item.file_name + ".wav")
 
         def make():
             ensure_folder(target)
@@ -409,7 +486,7 @@ class Builder:
 
     def track_job(self, item):
         score = read_text(item.source_path())
-        target = os.path.join(self.work, "tracks", item.file_name + ".mp3")
+        target = os.path.join(self.work_of(item), "tracks", item.file_name + ".mp3")
         soundfont_digest = digest(os.path.getsize(SOUNDFONT)) if os.path.exists(SOUNDFONT) else ""
 
         def make():
@@ -432,11 +509,11 @@ class Builder:
             svgs.append(expand(source, variables, "%s frame %d" % (item.where, frame)))
         renderer, renderer_digest = self.tool("svg2tga")
         encoder, encoder_digest = self.tool("canenc")
-        target = os.path.join(self.out, "can", item.file_name + ".can")
-        strip = self.preview("can/" + item.file_name)
+        target = os.path.join(self.out_of(item), "can", item.file_name + ".can")
+        strip = self.preview(item, "can/" + item.file_name)
 
         def make():
-            folder = os.path.join(self.work, "can", item.file_name)
+            folder = os.path.join(self.work_of(item), "can", item.file_name)
             os.makedirs(folder, exist_ok=True)
             pictures = []
             for frame, svg in enumerate(svgs):
@@ -471,11 +548,11 @@ class Builder:
             variables = resolve_values(dict(item.options, frame=str(frame), frames=str(frames)), item.folder)
             svgs.append(expand(source, variables, "%s frame %d" % (item.where, frame)))
         renderer, renderer_digest = self.tool("svg2tga")
-        target = os.path.join(self.out, "avi", item.file_name + ".avi")
-        strip = self.preview("avi/" + item.file_name)
+        target = os.path.join(self.out_of(item), "avi", item.file_name + ".avi")
+        strip = self.preview(item, "avi/" + item.file_name)
 
         def make():
-            folder = os.path.join(self.work, "avi", item.file_name)
+            folder = os.path.join(self.work_of(item), "avi", item.file_name)
             os.makedirs(folder, exist_ok=True)
             pictures = []
             for frame, svg in enumerate(svgs):
@@ -619,20 +696,34 @@ def make_tune(score, target, where):
         os.replace(temporary, target)
 
 
+def speak(synth, voice, speed, pitch, text, spoken, where):
+    """The words of the file `text` into the WAV `spoken`, at the synthesizer's own pace."""
+    if synth == "festival":
+        run(["text2wave", "-eval", "(voice_%s)" % voice, text, "-o", spoken], where)
+    elif synth == "flite":
+        run(["flite", "-voice", voice, "-f", text, "-o", spoken], where)
+    else:
+        run(["espeak-ng", "-v", voice, "-s", speed, "-p", pitch, "-w", spoken, "-f", text], where)
+
+
 def make_voice(words, settings, target, where):
-    """Words spoken by espeak-ng, brought to the sounds' format, a little warmer and level."""
-    voice, speed, pitch = settings
+    """Words spoken by a synthesizer, brought to the sounds' format: the silence around them
+    trimmed, slowed for small listeners (but for espeak-ng, which speaks slowly itself), a
+    little warmer and levelled."""
+    voice, speed, pitch = settings[:3]
+    synth = settings[3] if len(settings) > 3 else "espeak"
     with tempfile.TemporaryDirectory() as scratch:
         # From a file, so that words starting with "-" are never taken for options.
         text = os.path.join(scratch, "words.txt")
         with open(text, "w", encoding="utf-8") as stream:
-            stream.write(words)
+            stream.write(words + "\n")
         spoken = os.path.join(scratch, "spoken.wav")
-        run(["espeak-ng", "-v", voice, "-s", speed, "-p", pitch, "-w", spoken, "-f", text], where)
+        speak(synth, voice, speed, pitch, text, spoken, where)
+        pace = [] if synth == "espeak" else ["tempo", "-s", "%.2f" % (int(speed) / 100.0)]
         temporary = target + ".tmp.wav"
         run(["sox", spoken, "-r", SAMPLE_RATE, "-c", "2", "-b", "16", "-e", "signed-integer", temporary,
-             "silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.05", "0.5%", "reverse",
-             "bass", "+3", "treble", "-2", "pad", "0.05", "0.1", "norm", "-2"], where)
+             "silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.05", "0.5%", "reverse"] + pace +
+            ["bass", "+3", "treble", "-2", "pad", "0.05", "0.1", "norm", "-2"], where)
         os.replace(temporary, target)
 
 
@@ -722,9 +813,11 @@ def build(arguments):
         # What the manifests no longer make goes, before the volumes are packed.
         wanted = {output for job in jobs for output in job.outputs}
         wanted.add("_out")
-        wanted |= {os.path.join(out, name + ".vol") for name in ("sounds", "tracks")}
+        languages = sorted({job.item.language for job in jobs if job.item.language is not None})
+        sound_volumes = ["sounds"] + ["%s/%s/sounds" % (LANGUAGE_FOLDER, code) for code in languages]
+        wanted |= {os.path.join(out, name + ".vol") for name in sound_volumes + ["tracks"]}
         remove_stale(stamps, wanted)
-        volumes = [builder.volume_job("sounds", "sounds"), builder.volume_job("tracks", "tracks")]
+        volumes = [builder.volume_job(name, name) for name in sound_volumes] + [builder.volume_job("tracks", "tracks")]
         made += run_jobs(volumes, stamps, arguments.jobs)
     finally:
         save_stamps(stamp_path, stamps)
@@ -770,6 +863,37 @@ def contact_sheet(arguments):
     print("data: contact sheet %s (%d pictures)" % (arguments.sheet, len(files)))
 
 
+# The dialog whose voices the sample holds, in every language.
+SAMPLE_VOICE = "speech\\comets-gameinfo"
+SAMPLE_FIGURES = (("Length (seconds)", "seconds"), ("Maximum amplitude", "peak"), ("RMS     amplitude", "rms"))
+
+
+def voices_sample(arguments):
+    """The built voices of one dialog, one WAV a language, for a listener to judge, with what
+    sox measures of each: length, peak (1.0 would clip) and loudness."""
+    work = os.path.abspath(arguments.work)
+    file_name = arguments.voice.replace("\\", "/").lower() + ".wav"
+    found = [("base", os.path.join(work, "sounds", file_name))]
+    languages = os.path.join(work, LANGUAGE_FOLDER)
+    if os.path.isdir(languages):
+        for code in sorted(os.listdir(languages)):
+            found.append((code, os.path.join(languages, code, "sounds", file_name)))
+    found = [(code, path) for code, path in found if os.path.exists(path)]
+    if not found:
+        raise DataError("no voice %s yet: run make data first" % arguments.voice)
+    os.makedirs(arguments.sample, exist_ok=True)
+    for code, path in found:
+        target = os.path.join(arguments.sample, "%s-%s" % (code, os.path.basename(file_name)))
+        with open(path, "rb") as source, open(target, "wb") as copy:
+            copy.write(source.read())
+        report = run(["sox", path, "-n", "stat"], "voices sample").stderr
+        figures = []
+        for label, short in SAMPLE_FIGURES:
+            match = re.search(re.escape(label) + r":\s+([-0-9.]+)", report)
+            figures.append("%s %s" % (short, match.group(1) if match else "?"))
+        print("voices: %s  %s" % (os.path.relpath(target), ", ".join(figures)))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     commands = parser.add_subparsers(dest="command", required=True)
@@ -781,10 +905,16 @@ def main():
     sheet_command = commands.add_parser("contact-sheet")
     sheet_command.add_argument("--work", required=True)
     sheet_command.add_argument("--sheet", required=True)
+    sample_command = commands.add_parser("voices-sample")
+    sample_command.add_argument("--work", required=True)
+    sample_command.add_argument("--sample", required=True)
+    sample_command.add_argument("--voice", default=SAMPLE_VOICE)
     arguments = parser.parse_args()
     try:
         if arguments.command == "build":
             build(arguments)
+        elif arguments.command == "voices-sample":
+            voices_sample(arguments)
         else:
             contact_sheet(arguments)
     except DataError as error:

@@ -22,6 +22,7 @@
 #include "flow/minigame_table.h"
 #include "games/minigames.h"
 #include "graphics/picture_set.h"
+#include "resources/languages.h"
 #include "resources/parser.h"
 #include "resources/resource_path.h"
 #include "resources/tga.h"
@@ -37,6 +38,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* DataFolder = "data_demo";
+constexpr const char* LanguagesFolder = "lang";
 constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 480;
 constexpr int MaxSceneSounds = 10;
@@ -75,9 +77,9 @@ const char* const HubScenes[] = {
 constexpr const char* GameKeys = "0123456789ABCDEF";
 constexpr char DemoKey = 'X';
 constexpr int MapPieces = 16;
-const char* const KnownHandlers[] = { "AdvProc", "SndProc", "CannerProc", "DialogScreenHandler" };
+const char* const KnownHandlers[] = { "AdvProc", "SndProc", "CannerProc", "DialogScreenHandler", "VoiceProc" };
 const char* const SceneClasses[] = { "ActiveArea", "AviSprite", "BmpSprite" };
-const char* const TextsKeys[] = { "liLevel", "liDone", "liSaved", "liPause", "liTime" };
+const char* const TextsKeys[] = { "liLevel", "liDone", "liSaved", "liPause", "liTime", "liNotSaved" };
 const char* const NumberTexts[] = { "liLevel", "liTime" };
 
 // The handler names of the hub and the dialogs and those every minigame declares.
@@ -132,7 +134,10 @@ private:
     void CheckAllFiles();
     void CheckScript(const std::string& path);
     void SkimEntries(Parser& parser);
-    void CheckVolume(const char* name, const char* extension, bool music);
+    void CheckVolume(const char* name, const char* extension, bool music, std::set<std::string>& entries);
+    void CheckLanguageFile(const fs::path& file, const std::string& path);
+    void CheckLanguages();
+    void CheckLanguage(const Language& language, const std::string& baseCode);
     void CheckFont(const std::string& name);
     void CheckTexts();
     void CheckScene(const std::string& name);
@@ -153,6 +158,8 @@ private:
     std::set<std::string> sceneNames;
     std::set<char> offeredGames;
     std::set<std::string> scenesWithReturn;
+    // The voices the scenes name, which every language must say.
+    std::set<std::string> voiceNames;
 };
 
 // Loads a picture by resource name the way the bitmap cache does.
@@ -226,6 +233,10 @@ void DataCheck::CheckAllFiles()
         ++files;
         const std::string path = entry.path().generic_string();
         if (path != Lower(path)) Problem(path, "file names are written in lower case");
+        if (path.starts_with(std::string(DataFolder) + "/" + LanguagesFolder + "/")) {
+            CheckLanguageFile(entry.path(), path);
+            continue;
+        }
         const std::string extension = entry.path().extension().string();
         if (extension == ".tga") {
             std::string name = fs::relative(entry.path(), fs::path(DataFolder) / "bitmaps").replace_extension().generic_string();
@@ -237,7 +248,74 @@ void DataCheck::CheckAllFiles()
     }
 }
 
-void DataCheck::CheckVolume(const char* name, const char* extension, bool music)
+// A file of a language folder shadows a base file of the same name; nothing else belongs there.
+void DataCheck::CheckLanguageFile(const fs::path& file, const std::string& path)
+{
+    const fs::path inside = file.lexically_relative(fs::path(DataFolder) / LanguagesFolder);
+    const fs::path shadowed = fs::path(DataFolder) / inside.lexically_relative(*inside.begin());
+    if (!fs::is_regular_file(shadowed)) {
+        Problem(path, "shadows nothing: the base data has no " + shadowed.generic_string());
+        return;
+    }
+    const std::string extension = file.extension().string();
+    if (extension == ".tga") {
+        try {
+            if (!LoadTga(path, PixelLayout {})) Problem(path, "the picture makes no surface");
+        } catch (const Exception& error) {
+            Problem(path, error.Text());
+        }
+    } else if (extension == ".txt") {
+        CheckScript(path);
+    }
+}
+
+// Every language named in languages.txt has its folder, says every voice the scenes name and
+// shows every text of the banner; a folder no line names is a mistake.
+void DataCheck::CheckLanguages()
+{
+    std::vector<Language> languages;
+    try {
+        languages = ReadLanguages();
+    } catch (const Exception& error) {
+        Problem("languages.txt", error.Text());
+        return;
+    }
+    const fs::path folders = fs::path(DataFolder) / LanguagesFolder;
+    if (fs::is_directory(folders)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folders)) {
+            const std::string code = entry.path().filename().string();
+            bool named = false;
+            for (size_t i = 1; i < languages.size(); ++i) named = named || languages[i].code == code;
+            if (!named) Problem(entry.path().generic_string(), "a language folder that languages.txt does not name");
+        }
+    }
+    for (size_t i = 1; i < languages.size(); ++i) CheckLanguage(languages[i], languages[0].code);
+    SetLanguage({});
+}
+
+void DataCheck::CheckLanguage(const Language& language, const std::string& baseCode)
+{
+    const std::string folder = std::string(DataFolder) + "/" + LanguagesFolder + "/" + language.code;
+    if (!fs::is_directory(folder)) {
+        Problem(folder, "the language " + language.code + " has no folder");
+        return;
+    }
+    SetLanguage(language.code, baseCode);
+    std::set<std::string> said;
+    if (fs::is_regular_file(folder + "/sounds.vol")) CheckVolume(LanguageVolume().c_str(), ".wav", false, said);
+    for (const std::string& voice : voiceNames) {
+        if (!said.count(Lower(ResourcePath(ResourceKind::SoundEntry, voice))))
+            Problem(folder + "/sounds.vol", "does not say the voice " + voice + ", which the base language says");
+    }
+    const std::string texts = ResolveResource(ResourceKind::TextScript, "bitmaps\\texts");
+    if (!texts.starts_with(folder + "/")) {
+        Problem(folder, "has no TEXTS script (bitmaps/texts.txt): the banner would speak the base language");
+        return;
+    }
+    CheckTexts();
+}
+
+void DataCheck::CheckVolume(const char* name, const char* extension, bool music, std::set<std::string>& entries)
 {
     Volume volume;
     try {
@@ -252,7 +330,7 @@ void DataCheck::CheckVolume(const char* name, const char* extension, bool music)
             VolumeBuffer buffer = volume.Read(entry.name);
             std::string wrong = music ? CheckMp3(buffer.data(), buffer.size) : CheckWave(buffer.data(), buffer.size);
             if (!wrong.empty()) Problem(where, wrong);
-            (music ? trackEntries : soundEntries).insert(Lower(entry.name));
+            entries.insert(Lower(entry.name));
         }
     } catch (const Exception& error) {
         Problem(std::string(name) + ".vol", error.Text());
@@ -382,7 +460,7 @@ void DataCheck::CheckScene(const std::string& name)
     }
     std::vector<SceneObjectRecord> objects;
     std::vector<std::string> sounds;
-    bool hasBackground = false, inRecord = false;
+    bool hasBackground = false, inRecord = false, hasVoice = false;
     // The game's own reading of the file: the same lines, keys and records.
     ReadSceneLines(in.get(), [&](const SceneLine& scene) {
         const std::string where = path + ":" + std::to_string(scene.number);
@@ -402,6 +480,13 @@ void DataCheck::CheckScene(const std::string& name)
             if (value.size() > 2 && !soundEntries.count(Lower(ResourcePath(ResourceKind::SoundEntry, value))))
                 Problem(where, "no sound '" + value + "' in sounds.vol");
             sounds.push_back(Lower(value));
+            return;
+        case SceneLine::Voice:
+            hasVoice = value.size() > 2;
+            if (!hasVoice) return;
+            if (!soundEntries.count(Lower(ResourcePath(ResourceKind::SoundEntry, value))))
+                Problem(where, "no voice '" + value + "' in sounds.vol");
+            voiceNames.insert(Lower(value));
             return;
         case SceneLine::RecordEnd:
             inRecord = false;
@@ -437,6 +522,10 @@ void DataCheck::CheckScene(const std::string& name)
         if (SameNameIgnoringCase(object.proc, "DialogScreenHandler") && std::atoi(object.param.c_str()) > 0
             && object.points >= 3)
             closes = true;
+    }
+    for (const MinigameEntry* game : RegisteredMinigames()) {
+        if (game->infoDialog && SameNameIgnoringCase(name, game->infoDialog) && !hasVoice)
+            Problem(path, "the information dialog says nothing: it has no voice line");
     }
     if (IsAnyOf(name, DialogScenes) && !closes)
         Problem(path, "the dialog has no DialogScreenHandler area with a positive number: it never closes");
@@ -587,9 +676,10 @@ int DataCheck::Run()
         return problems;
     }
     CheckAllFiles();
-    CheckVolume("sounds", ".wav", false);
-    CheckVolume("tracks", ".mp3", true);
+    CheckVolume("sounds", ".wav", false, soundEntries);
+    CheckVolume("tracks", ".mp3", true, trackEntries);
     CheckCodeNames();
+    CheckLanguages();
     return problems;
 }
 

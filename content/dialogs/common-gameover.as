@@ -1,6 +1,7 @@
 # A level is lost: 1 tries it again, 2 leaves the game.
 bmpBackground: dialogs\common-gameover
 sound: click0
+voice: speech\common-gameover
 
 :ActiveArea
 strName: home
@@ -56,3 +57,16 @@ Point: 220,346
 Point: 261,363
 :End
 
+# The speaker button says the words again.
+:ActiveArea
+strName: speaker
+strProc: VoiceProc
+Point: 602,428
+Point: 592,452
+Point: 568,462
+Point: 544,452
+Point: 534,428
+Point: 544,404
+Point: 568,394
+Point: 592,404
+:End

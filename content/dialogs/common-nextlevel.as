@@ -1,6 +1,7 @@
 # A level is won: 1 goes on to the next level, 2 plays it again.
 bmpBackground: dialogs\common-nextlevel
 sound: click0
+voice: speech\common-nextlevel
 
 :ActiveArea
 strName: again
@@ -56,3 +57,16 @@ Point: 420,346
 Point: 461,363
 :End
 
+# The speaker button says the words again.
+:ActiveArea
+strName: speaker
+strProc: VoiceProc
+Point: 602,428
+Point: 592,452
+Point: 568,462
+Point: 544,452
+Point: 534,428
+Point: 544,404
+Point: 568,394
+Point: 592,404
+:End

@@ -1,6 +1,7 @@
 # The last level is won: one button closes the dialog.
 bmpBackground: dialogs\common-winner
 sound: click0
+voice: speech\common-winner
 
 :ActiveArea
 strName: done
@@ -29,3 +30,16 @@ Point: 320,346
 Point: 361,363
 :End
 
+# The speaker button says the words again.
+:ActiveArea
+strName: speaker
+strProc: VoiceProc
+Point: 602,428
+Point: 592,452
+Point: 568,462
+Point: 544,452
+Point: 534,428
+Point: 544,404
+Point: 568,394
+Point: 592,404
+:End

@@ -18,6 +18,7 @@ constexpr int TicksHolding = 30;
 constexpr int TicksBlinking = 30;
 constexpr int BlinkCycle = 6;
 constexpr int BlinkShown = 3;
+constexpr const char* DefaultNotSaved = "Not saved!";
 
 // Skips the digits of a width or precision; false when it is wider than the banner's message,
 // which printf would still pad out character by character, a billion of them if asked.
@@ -75,6 +76,8 @@ LevelInfo::LevelInfo()
 
 void LevelInfo::ReadTexts()
 {
+    // Older TEXTS scripts do not have it: they keep the words the game always showed.
+    notSavedText = DefaultNotSaved;
     const std::string path = ResolveResource(ResourceKind::TextScript, "bitmaps\\texts");
     Parser parser;
     if (!parser.Open(path)) throw Exception("Cannot read TEXTS script file: %s", path.c_str());
@@ -84,6 +87,7 @@ void LevelInfo::ReadTexts()
         else if (parser.TokenIs("liDone")) doneText = parser.NextString(MaxTextLength);
         else if (parser.TokenIs("liSaved")) savedText = parser.NextString(MaxTextLength);
         else if (parser.TokenIs("liPause")) pauseText = parser.NextString(MaxTextLength);
+        else if (parser.TokenIs("liNotSaved")) notSavedText = parser.NextString(MaxTextLength);
         parser.CloseBranch();
     }
 }
@@ -106,6 +110,7 @@ void LevelInfo::ShowTime(int time)
 void LevelInfo::ShowDone() { Show(doneText.c_str()); }
 void LevelInfo::ShowSaved() { Show(savedText.c_str()); }
 void LevelInfo::ShowPause() { Show(pauseText.c_str()); }
+void LevelInfo::ShowNotSaved() { Show(notSavedText.c_str()); }
 
 void LevelInfo::Show(const char* message)
 {

@@ -7,8 +7,9 @@
 #include "graphics/font.h"
 
 // The banner with which a minigame announces a level, success, a saved picture, a pause or a
-// time: centred on the screen, it types its text in with a typing sound, holds it, blinks it
-// and goes. The wording comes from the TEXTS script ("bitmaps\texts").
+// time, or a picture that could not be saved: centred on the screen, it types its text in with
+// a typing sound, holds it, blinks it and goes. The wording comes from the TEXTS script
+// ("bitmaps\texts", in the player's language).
 class LevelInfo {
 public:
     enum Phase { Hidden = 0, Typing = 1, Holding = 2, Blinking = 3 };
@@ -22,6 +23,8 @@ public:
     void ShowDone();
     void ShowSaved();
     void ShowPause();
+    // "liNotSaved"; a TEXTS script without it says "Not saved!".
+    void ShowNotSaved();
     void ShowTime(int time);
     // A message of the game's own, typed as the others are.
     void ShowMessage(const char* message) { Show(message); }
@@ -53,5 +56,5 @@ private:
     int y = 0;
     Sound typeSound;
     std::function<void()> typingSound;
-    std::string levelFormat, doneText, savedText, pauseText, timeFormat;
+    std::string levelFormat, doneText, savedText, pauseText, timeFormat, notSavedText;
 };

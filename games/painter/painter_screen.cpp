@@ -177,7 +177,7 @@ void PainterScreen::Save()
         Banner().ShowSaved();
     } else {
         PlayOnce(failSound);
-        Banner().ShowMessage("Not saved!");
+        Banner().ShowNotSaved();
     }
 }
 

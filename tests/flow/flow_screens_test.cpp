@@ -65,6 +65,63 @@ TEST_F(FlowScreensTest, ADialogThatCouldNeverCloseIsRefused)
     }
 }
 
+// A dialog that speaks: its words start with it, the speaker button says them again, entering
+// the play button (whose tick sound stops the scene's sounds) leaves them, and the click that
+// closes the dialog cuts them off in that very tick.
+TEST_F(FlowScreensTest, ADialogSpeaksItsVoiceAgainOnTheSpeakerAndStopsOnClose)
+{
+    constexpr size_t VoiceFrames = 4410;
+    VolumeWriter sounds;
+    const wav::Bytes steady = wav::Wav(wav::Format {}, wav::Pcm16(std::vector<int16_t>(2 * VoiceFrames, 1000)));
+    for (const char* name : { "speech\\hello.wav", "click0.wav", "click1.wav" }) sounds.Add(name, steady);
+    sounds.Save((folder / "data_demo/sounds.vol").string());
+    ASSERT_TRUE(StartSound());
+    WriteScreenPicture("panel", { 0, 200, 200 });
+    WriteScene("talking", "bmpBackground: panel\nsound: click0\nvoice: speech\\hello\n" +
+                              Area("speaker", "VoiceProc", "", 0, 0) + Area("play", "DialogScreenHandler", "1", 200, 0) +
+                              Area("play-tick", "SndProc", "click0 1", 200, 0));
+
+    auto dialog = std::make_unique<DialogScreen>("talking");
+    DialogScreen* shown = dialog.get();
+    std::vector<std::string> heard;
+    int frame = 0;
+    TestWindow().script = [&](int) {
+        Clock().AdvanceTicks(1);
+        if (TestWindow().presents == 0) return;
+        const bool speaking = shown->Scene().IsVoiceSpeaking();
+        switch (frame++) {
+        case 0:
+            heard.push_back(speaking ? "spoken on opening" : "silent on opening");
+            platform.audio->Pull(VoiceFrames + 100);
+            break;
+        case 1:
+            heard.push_back(speaking ? "still speaking" : "said");
+            TestWindow().QueueMouseMove(10, 10);
+            TestWindow().QueueButton(WindowEvent::Button::Left, true, 10, 10);
+            break;
+        case 3:
+            TestWindow().QueueButton(WindowEvent::Button::Left, false, 10, 10);
+            heard.push_back(speaking ? "the speaker says it again" : "the speaker is silent");
+            TestWindow().QueueMouseMove(210, 10);
+            break;
+        case 5:
+            heard.push_back(speaking ? "entering play leaves it" : "entering play cut it");
+            TestWindow().QueueButton(WindowEvent::Button::Left, true, 210, 10);
+            break;
+        default:
+            break;
+        }
+    };
+    TestWindow().maxFrames = TestWindow().frames + 100;
+    const int result = FrameLoop(std::move(dialog), false);
+    EXPECT_EQ(result, 1);
+    const std::vector<std::string> expected = { "spoken on opening", "said", "the speaker says it again",
+                                                "entering play leaves it" };
+    EXPECT_EQ(heard, expected);
+    const size_t start = platform.audio->Pull(64);
+    EXPECT_EQ(platform.audio->captured[start + 2 * 32], 0) << "the closing click left the words playing";
+}
+
 TEST_F(FlowScreensTest, LogosLastNineSecondsUnlessSkippedAndOnlyTheMakerPlaysMusic)
 {
     WriteScreenPicture("_vorpenna", { 1, 2, 3 });

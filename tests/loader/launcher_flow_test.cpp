@@ -80,6 +80,36 @@ TEST(LauncherFlow, StoresTheChoiceOnStartOnly)
     }
 }
 
+TEST(LauncherFlow, TheLanguageLineIsWrittenOnlyWhenTheChoiceChangesIt)
+{
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* choose; // nothing: the dialog leaves the choice as it was
+        bool pressStart;
+        const char* expectSeen;
+        const char* expectAfter;
+    } cases[] = {
+        {"no languages offered: the file stays as it was", DefaultSettingsText, nullptr, true, "", DefaultSettingsText},
+        {"a language chosen", DefaultSettingsText, "pl", true, "", "musicEnabled=1\nhighQualityEnabled=1\nmapPieces=0\nlanguage=pl\n"},
+        {"back to the desktop's", "language=de\n", "", true, "de", "language=\nmusicEnabled=1\nhighQualityEnabled=1\n"},
+        {"cancel keeps the old one", "language=de\n", "pl", false, "de", "language=de\n"},
+    };
+    for (const Case& c : cases) {
+        SettingsHome home;
+        home.Write(c.before);
+        SettingsStore store(home.File());
+        std::optional<LaunchOptions> choose;
+        if (c.choose) choose = LaunchOptions{1, 1, c.choose};
+        FakeDialog dialog{.choose = choose, .pressStart = c.pressStart};
+
+        RunWith(store, dialog, home);
+
+        EXPECT_EQ(dialog.seen.language, c.expectSeen) << c.name;
+        EXPECT_EQ(home.Text(), c.expectAfter) << c.name;
+    }
+}
+
 TEST(LauncherFlow, AnUnwritableStoreStillStartsTheGameWithTheChoice)
 {
     TempDir folder;

@@ -317,7 +317,7 @@ protected:
         ActiveScreenTest::SetUp();
         platform.hasAudio = true;
         VolumeWriter writer;
-        for (const char* name : { "bell.wav", "door1.wav" }) {
+        for (const char* name : { "bell.wav", "door1.wav", "speech\\hello.wav" }) {
             writer.Add(name, wav::Wav(wav::Format {}, wav::Pcm16(std::vector<int16_t>(2 * SoundFrames, 1000))));
         }
         writer.Save((folder / "data_demo" / "sounds.vol").string());
@@ -375,6 +375,51 @@ TEST_F(ActiveScreenPlayTest, UnknownSoundsAndStoppingSilenceEverySound)
     EXPECT_FALSE(screen.IsSoundPlaying());
     Pull(100);
     EXPECT_FALSE(screen.IsSoundPlaying());
+}
+
+TEST_F(ActiveScreenPlayTest, TheVoiceLineNamesWhatTheSceneSaysApartFromItsSounds)
+{
+    struct Case {
+        const char* name;
+        std::string scene;
+        std::string voice;
+        bool speaks;
+    };
+    const Case cases[] = {
+        { "a voice", "sound: bell\nvoice: speech\\hello\n", "speech\\hello", true },
+        { "no voice line: the scene is as it always was", "sound: bell\n", "", false },
+        { "the last voice line counts", "voice: bell\nvoice: speech\\hello\n", "speech\\hello", true },
+        { "a short name is no voice", "voice: speech\\hello\nvoice: ab\n", "", false },
+        { "a voice the sounds lack stays silent", "voice: speech\\goodbye\n", "speech\\goodbye", false },
+        { "a scene line like sound: even inside a record", ":ActiveArea\nvoice: speech\\hello\n:End\n", "speech\\hello", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteScene("scene", c.scene);
+        ActiveScreen screen;
+        screen.Load("scene");
+        EXPECT_EQ(screen.VoiceLine(), c.voice);
+        EXPECT_FALSE(screen.IsVoiceSpeaking()) << "nothing speaks before it is asked to";
+        screen.SpeakVoice();
+        EXPECT_EQ(screen.IsVoiceSpeaking(), c.speaks);
+        screen.StopSounds();
+        EXPECT_EQ(screen.IsVoiceSpeaking(), c.speaks) << "stopping the sounds leaves the words";
+        EXPECT_FALSE(screen.IsSoundPlaying()) << "the voice is no scene sound";
+        screen.StopVoice();
+        EXPECT_FALSE(screen.IsVoiceSpeaking());
+    }
+}
+
+TEST_F(ActiveScreenPlayTest, ASecondSceneDropsTheVoiceOfTheFirst)
+{
+    WriteScene("speaking", "voice: speech\\hello\n");
+    WriteScene("quiet", "sound: bell\n");
+    ActiveScreen screen;
+    screen.Load("speaking");
+    screen.SpeakVoice();
+    screen.Load("quiet");
+    EXPECT_FALSE(screen.IsVoiceSpeaking());
+    EXPECT_EQ(screen.VoiceLine(), "");
 }
 
 TEST_F(ActiveScreenPlayTest, OnlyAStartedOneShotCannerCountsAsPlaying)

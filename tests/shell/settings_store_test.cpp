@@ -134,6 +134,34 @@ TEST_F(SettingsStoreTest, WritingKeepsEveryOtherLineAsItWas)
     }
 }
 
+TEST_F(SettingsStoreTest, TextValuesReadAndWriteLikeNumbersAndRefuseALineBreak)
+{
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* value;
+        bool written;
+        const char* after;
+    } cases[] = {
+        {"replaced in place", "musicEnabled=1\nlanguage=pl\nmapPieces=3\n", "de", true,
+         "musicEnabled=1\nlanguage=de\nmapPieces=3\n"},
+        {"added at the end", "mapPieces=3\n", "pl_PL", true, "mapPieces=3\nlanguage=pl_PL\n"},
+        {"emptied", "language=de\n", "", true, "language=\n"},
+        {"blanks around it go", "", "  de ", true, "language=de\n"},
+        {"a line break would make a second line", "language=de\n", "de\nmapPieces=65535", false, "language=de\n"},
+    };
+    for (const Case& c : cases) {
+        home.Write(c.before);
+        ASSERT_EQ(store.Open(), OpenResult::Existing) << c.name;
+        EXPECT_EQ(store.WriteText(setting::Language, c.value), c.written) << c.name;
+        EXPECT_EQ(home.Text(), c.after) << c.name;
+    }
+    home.Write("language = de \nlanguage=pl\n");
+    ASSERT_EQ(store.Open(), OpenResult::Existing);
+    EXPECT_EQ(store.ReadText(setting::Language), "de") << "the first line, trimmed";
+    EXPECT_EQ(store.ReadText("missing"), std::nullopt);
+}
+
 TEST_F(SettingsStoreTest, WriteReplacesTheFileWholeAndLeavesNoTemporaryFile)
 {
     home.Write("mapPieces=1\n");

@@ -62,6 +62,25 @@ TEST_F(RegistrySettingsTest, ReadsTheStoredValues)
     }
 }
 
+TEST_F(RegistrySettingsTest, TheChosenLanguageIsReadAsTextAndIsEmptyWithoutALine)
+{
+    const struct {
+        const char* text;
+        const char* language;
+    } cases[] = {
+        {"language=de\n", "de"},
+        {"language=  pl_PL \nlanguage=de\n", "pl_PL"},
+        {"language=\n", ""},
+        {"musicEnabled=1\n", ""},
+    };
+    for (const auto& c : cases) {
+        settings.language = "left over";
+        home.Write(c.text);
+        LoadRegistrySettings();
+        EXPECT_EQ(settings.language, c.language) << c.text;
+    }
+}
+
 TEST_F(RegistrySettingsTest, AnUnusableStoreGivesTheDefaults)
 {
     home.folder.Write("zandoriel", "a file where the folder should be");
