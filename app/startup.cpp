@@ -20,6 +20,7 @@
 #include "shell/game_cursor.h"
 #include "shell/game_timer.h"
 #include "shell/main_window.h"
+#include "shell/play_time.h"
 #include "shell/settings.h"
 
 namespace {
@@ -70,7 +71,7 @@ void StartUp()
 
     gameTimer.Init(GameTimer::TicksPerSecond);
     CurrentPlatform().StartVideoLibrary();
-    Window* window = CreateMainWindow(Display::Width, Display::Height, settings.fullscreen != 0);
+    Window* window = CreateMainWindow(Display::Width, Display::Height, settings.fullscreen != 0, settings.childLock != 0);
     if (!window) throw Exception("Cannot Create App Window");
     display.Init(*window);
     display.highQuality = settings.highQualityEnabled != 0;
@@ -80,6 +81,7 @@ void StartUp()
     UseSoundEffectsForCanners();
     SetGameCursor("mouse", 0, 0);
 
+    playTime.Start(settings.playMinutes);
     gameTimer.Reset();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     KeepCursorBitmaps();

@@ -13,6 +13,7 @@
 #include <vector>
 #include <cmath>
 
+#include "loader/parents_section.h"
 #include "loader/title_picture.h"
 #include "loader/window_icon.h"
 
@@ -25,12 +26,14 @@ constexpr const char* Caption = "Lortask";
 struct DialogRect {
     int x, y, w, h;
 };
-constexpr DialogRect DialogSize{0, 0, 204, 126};
+constexpr DialogRect DialogSize{0, 0, 204, 196};
 constexpr DialogRect TitleRect{8, 7, 187, 62};
 constexpr DialogRect StartRect{7, 80, 70, 39};
 constexpr DialogRect OptionsRect{83, 76, 114, 43};
 constexpr DialogRect MusicRect{89, 89, 41, 8};
 constexpr DialogRect QualityRect{89, 102, 91, 8};
+constexpr DialogRect ParentsRect{7, 124, 190, 66};
+constexpr int ParentsRowHeight = 12;
 
 // The layout was made for a small system font whose average character is 6 x 13 pixels. It is
 // scaled by one factor for both directions, so the dialog keeps its shape with a larger font.
@@ -107,6 +110,11 @@ protected:
     }
 };
 
+// Closes a group as it is made, so that the widgets after it go into the window.
+struct GroupEnd {
+    explicit GroupEnd(Fl_Group& group) { group.end(); }
+};
+
 // The window and the group take the widgets made after them as their children, in this order.
 struct Dialog {
     bool started = false;
@@ -116,6 +124,8 @@ struct Dialog {
     GroupBox options{"Options"};
     Fl_Check_Button music{0, 0, 0, 0, "Music"};
     Fl_Check_Button quality{0, 0, 0, 0, "High quality graphics"};
+    GroupEnd optionsEnd{options};
+    ParentsSection parents;
 };
 
 void OnStart(Fl_Widget*, void* data)
@@ -140,6 +150,8 @@ void Lay(Dialog& d)
     px.Place(d.options, OptionsRect);
     px.Place(d.music, MusicRect);
     px.Place(d.quality, QualityRect);
+    d.parents.Place({px.X(ParentsRect.x), px.Y(ParentsRect.y), px.X(ParentsRect.x + ParentsRect.w) - px.X(ParentsRect.x),
+                     px.Y(ParentsRect.y + ParentsRect.h) - px.Y(ParentsRect.y), px.Y(ParentsRowHeight)});
     d.start.labelfont(FL_HELVETICA_BOLD);
     d.start.labelcolor(FL_WHITE);
     d.start.color(fl_rgb_color(StartColour[0], StartColour[1], StartColour[2]));
@@ -167,6 +179,9 @@ bool ShowLaunchDialog(LaunchOptions& options)
 
     d.music.value(options.musicEnabled != 0);
     d.quality.value(options.highQualityEnabled != 0);
+    if (options.locked.musicEnabled) d.music.deactivate();
+    if (options.locked.highQualityEnabled) d.quality.deactivate();
+    d.parents.Show(options);
     d.start.callback(OnStart, &d);
     d.window.callback(OnCancel, &d);
     d.window.xclass("zandoriel-loader");
@@ -176,7 +191,8 @@ bool ShowLaunchDialog(LaunchOptions& options)
     Fl::run();
 
     if (!d.started) return false;
-    options.musicEnabled = d.music.value() ? 1 : 0;
-    options.highQualityEnabled = d.quality.value() ? 1 : 0;
+    if (!options.locked.musicEnabled) options.musicEnabled = d.music.value() ? 1 : 0;
+    if (!options.locked.highQualityEnabled) options.highQualityEnabled = d.quality.value() ? 1 : 0;
+    d.parents.Take(options);
     return true;
 }

@@ -9,6 +9,7 @@ int main()
 {
     FailWritesPastTheFileSizeLimit();
     SettingsStore store(SettingsStore::UserFile());
-    RunLauncher(store, ShowLaunchDialog, [] { StartGame(); });
+    const SystemSettings system(SystemSettings::SystemFile());
+    RunLauncher(store, system, ShowLaunchDialog, [] { StartGame(); });
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "games/painter/painter_screen.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <utility>
 
@@ -169,7 +171,8 @@ void PainterScreen::Save()
 {
     PlayOnce(saveClick);
     const std::vector<uint8_t> bytes = EncodeBmp(*canvas->GetSurface(), Canvas, display.Layout());
-    const SaveResult result = SavePicture(settings.savepath, bytes, std::chrono::system_clock::now());
+    const int keep = static_cast<int>(std::min<uint32_t>(settings.keptPictures, INT_MAX));
+    const SaveResult result = SavePicture(settings.savepath, bytes, std::chrono::system_clock::now(), keep);
     ++saves;
     lastSaveWorked = result.saved;
     lastSaveError = result.error;
