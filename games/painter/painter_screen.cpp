@@ -25,6 +25,7 @@ constexpr MinigameRules PainterRules {
     .pausable = false,
     .birdsOnEscape = false,
     .drawsPointer = false,
+    .endsWhenPlayTimeIsUp = true,
 };
 
 constexpr int ThumbnailX = 558;
@@ -128,6 +129,7 @@ void PainterScreen::TickGame()
             CanvasScope into(canvas);
             const Colour& c = Palette[colour];
             FloodFill(x, y, display.PackColor(c.red, c.green, c.blue));
+            painted = true;
         }
     }
     scene.Update();
@@ -142,6 +144,7 @@ void PainterScreen::PaintStroke()
             brushMark->Draw(stamp.x, stamp.y, draw::Stamp);
         }
     }
+    painted = true;
     SetColour(colour);
 }
 
@@ -174,6 +177,7 @@ void PainterScreen::Save()
     const int keep = static_cast<int>(std::min<uint32_t>(settings.keptPictures, INT_MAX));
     const SaveResult result = SavePicture(settings.savepath, bytes, std::chrono::system_clock::now(), keep);
     ++saves;
+    if (result.saved) painted = false;
     lastSaveWorked = result.saved;
     lastSaveError = result.error;
     if (result.saved) {
@@ -184,9 +188,15 @@ void PainterScreen::Save()
     }
 }
 
+void PainterScreen::OnPlayTimeUp()
+{
+    if (painted) Save();
+}
+
 void PainterScreen::ChoosePicture(int index)
 {
     PlayOnce(saveClick);
+    painted = false;
     DrawTargetScope into(canvas->GetSurface());
     pictures[static_cast<size_t>(index)]->Draw(Canvas.left, Canvas.top, draw::Plain);
 }
