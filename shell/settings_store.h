@@ -57,7 +57,8 @@ public:
     explicit SettingsStore(std::filesystem::path file) : file(std::move(file)) {}
 
     // Opens the file, or creates it (and its folders) holding every default, in the order
-    // musicEnabled, highQualityEnabled, mapPieces.
+    // musicEnabled, highQualityEnabled, mapPieces; the system-wide values stand in for the
+    // built-in defaults of the two start options where they are given.
     OpenResult Open();
     bool IsOpen() const { return open; }
 
