@@ -22,6 +22,7 @@
 #include "shell/game_cursor.h"
 #include "shell/game_timer.h"
 #include "shell/main_window.h"
+#include "shell/play_time.h"
 #include "shell/settings.h"
 
 namespace {
@@ -83,7 +84,7 @@ void StartUp()
 
     gameTimer.Init(GameTimer::TicksPerSecond);
     CurrentPlatform().StartVideoLibrary();
-    Window* window = CreateMainWindow(Display::Width, Display::Height, settings.fullscreen != 0);
+    Window* window = CreateMainWindow(Display::Width, Display::Height, settings.fullscreen != 0, settings.childLock != 0);
     if (!window) throw Exception("Cannot Create App Window");
     display.Init(*window);
     display.highQuality = settings.highQualityEnabled != 0;
@@ -93,6 +94,7 @@ void StartUp()
     UseSoundEffectsForCanners();
     SetGameCursor("mouse", 0, 0);
 
+    playTime.Start(settings.playMinutes);
     gameTimer.Reset();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     KeepCursorBitmaps();

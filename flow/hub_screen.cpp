@@ -16,6 +16,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game_cursor.h"
 #include "shell/input.h"
+#include "shell/play_time.h"
 #include "shell/settings.h"
 
 namespace {
@@ -27,6 +28,8 @@ constexpr const char* ExitScene = "a_exit01";
 constexpr const char* BookScene = "a_book";
 constexpr const char* OutroName = "mov-outro";
 constexpr char DemoPictureKey = 'X';
+// The voice that says it is time for bed; it plays where the sounds hold it.
+constexpr const char* BedTimeVoice = "voice-bedtime";
 
 struct Profession {
     const char* scene;
@@ -132,6 +135,7 @@ void ResetProfessionMovies()
 void HubScreen::Begin()
 {
     clickSound.Load("click1");
+    bedTimeVoice.Load(BedTimeVoice);
     ChangeScene(FirstScene);
     Tick();
 }
@@ -148,15 +152,18 @@ void HubScreen::SetCommand(std::string_view newCommand)
 
 void HubScreen::Tick()
 {
-    if (KeyDown(vk::Control) && KeyPressed(vk::Letter('C'))) {
+    // With the child lock on, the keys that leave the game do nothing.
+    const bool leaveKeys = !settings.childLock && KeyDown(vk::Control);
+    if (leaveKeys && KeyPressed(vk::Letter('C'))) {
         running = 0;
         result = 0;
         return;
     }
-    if (KeyDown(vk::Control) && (KeyPressed(vk::Letter('Q')) || KeyPressed(vk::Letter('X')))) {
+    if (leaveKeys && (KeyPressed(vk::Letter('Q')) || KeyPressed(vk::Letter('X')))) {
         SetGameCursor("mouse", 0, 0);
         command = ExitScene;
     }
+    KeepToBedTime();
     inGameScene = scene && StartsWithIgnoringCase(scene->Name(), GameScenePrefix);
     if (!command.empty() && !(scene && scene->IsCannerPlaying())) {
         CarryOutCommand();
@@ -164,6 +171,25 @@ void HubScreen::Tick()
     }
     CheckMapPieces();
     if (scene) scene->Update();
+}
+
+// Once the play time is up, every walk leads to the good-night scene, and the child stays
+// there until the bed ends the game. A map piece found on the way is still given.
+void HubScreen::KeepToBedTime()
+{
+    if (!playTime.Up()) return;
+    if (!command.empty() && (command[0] == EndCommand || command[0] == AwardCommand)) return;
+    if (!bedTimeSaid) {
+        bedTimeSaid = true;
+        bedTimeVoice.Play(1.0, 0.0, 0);
+    }
+    const bool atBed = scene && SameNameIgnoringCase(scene->Name(), ExitScene);
+    if (atBed) {
+        command.clear();
+    } else if (!SameNameIgnoringCase(command, ExitScene)) {
+        SetGameCursor("mouse", 0, 0);
+        command = ExitScene;
+    }
 }
 
 void HubScreen::CarryOutCommand()
@@ -174,11 +200,11 @@ void HubScreen::CarryOutCommand()
         if (command.size() > 1) StartMinigame(command[1]);
         command.clear();
         return;
-    case '#':
+    case EndCommand:
         running = 0;
         result = 0;
         return;
-    case '@':
+    case AwardCommand:
         AwardMapPiece(std::atoi(command.c_str() + 1));
         command.clear();
         return;
@@ -200,7 +226,8 @@ void HubScreen::StartMinigame(char key)
     FadeOutMusic();
     RunDialog(game->infoDialog);
     const int difficulty = game->asksDifficulty ? RunDialog("difficulty") : 0;
-    if (game->create) FrameLoop(game->create(difficulty), game->drawEveryFrame);
+    // The time may have run out while the child read the dialogs.
+    if (game->create && !playTime.Up()) FrameLoop(game->create(difficulty), game->drawEveryFrame);
     PlayMusic(inGameScene ? "_motyw1" : game->music, true, FullVolume);
 }
 

@@ -39,11 +39,17 @@ private:
     void MusicAfterLoading(const std::string& sceneName);
     void StartMinigame(char key);
     void CheckMapPieces();
+    void KeepToBedTime();
+
+    static constexpr char EndCommand = '#';
+    static constexpr char AwardCommand = '@';
 
     std::unique_ptr<ActiveScreen> scene;
     std::string command;
     std::string previousScene;
     Sound clickSound;
+    Sound bedTimeVoice;
+    bool bedTimeSaid = false;
     bool inGameScene = false;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 #include <cmath>
 
+#include "loader/parents_section.h"
 #include "loader/title_picture.h"
 #include "loader/translations.h"
 #include "loader/window_icon.h"
@@ -27,15 +28,18 @@ constexpr const char* Caption = "Lortask";
 struct DialogRect {
     int x, y, w, h;
 };
-constexpr DialogRect DialogSize{0, 0, 204, 126};
+constexpr DialogRect DialogSize{0, 0, 204, 196};
 constexpr DialogRect TitleRect{8, 7, 187, 62};
 constexpr DialogRect StartRect{7, 80, 70, 39};
 constexpr DialogRect OptionsRect{83, 76, 114, 43};
 constexpr DialogRect MusicRect{89, 89, 41, 8};
 constexpr DialogRect QualityRect{89, 102, 91, 8};
-// The language row, only when the data offers languages: the dialog grows by it.
+// The language row, only when the data offers languages: the dialog grows by it, and the
+// parents' part moves down by it.
 constexpr int LanguageRowHeight = 18;
 constexpr DialogRect LanguageRect{83, 125, 114, 12};
+constexpr DialogRect ParentsRect{7, 124, 190, 66};
+constexpr int ParentsRowHeight = 12;
 
 // The words of the dialog, as the catalogues know them.
 constexpr const char* StartText = TR_NOOP("START!");
@@ -120,6 +124,11 @@ protected:
     }
 };
 
+// Closes a group as it is made, so that the widgets after it go into the window.
+struct GroupEnd {
+    explicit GroupEnd(Fl_Group& group) { group.end(); }
+};
+
 // The window and the group take the widgets made after them as their children, in this order.
 struct Dialog {
     bool started = false;
@@ -129,7 +138,10 @@ struct Dialog {
     GroupBox options{""};
     Fl_Check_Button music{0, 0, 0, 0};
     Fl_Check_Button quality{0, 0, 0, 0};
+    GroupEnd optionsEnd{options};
+    // The language row lies below the options' frame: it belongs to the window itself.
     Fl_Choice language{0, 0, 0, 0};
+    ParentsSection parents;
     // The codes of the list's entries; "" for "Automatic".
     std::vector<std::string> codes;
     const std::vector<Language>* languages = nullptr;
@@ -204,7 +216,8 @@ void Lay(Dialog& d)
 {
     Pixels px{LayoutScale()};
     const bool languageRow = !d.languages->empty();
-    d.window.size(px.X(DialogSize.w), px.Y(DialogSize.h + (languageRow ? LanguageRowHeight : 0)));
+    const int below = languageRow ? LanguageRowHeight : 0;
+    d.window.size(px.X(DialogSize.w), px.Y(DialogSize.h + below));
     px.Place(d.language, LanguageRect);
     if (!languageRow) d.language.hide();
     px.Place(d.title, TitleRect);
@@ -212,6 +225,9 @@ void Lay(Dialog& d)
     px.Place(d.options, OptionsRect);
     px.Place(d.music, MusicRect);
     px.Place(d.quality, QualityRect);
+    const DialogRect parents{ParentsRect.x, ParentsRect.y + below, ParentsRect.w, ParentsRect.h};
+    d.parents.Place({px.X(parents.x), px.Y(parents.y), px.X(parents.x + parents.w) - px.X(parents.x),
+                     px.Y(parents.y + parents.h) - px.Y(parents.y), px.Y(ParentsRowHeight)});
     d.start.labelfont(FL_HELVETICA_BOLD);
     d.start.labelcolor(FL_WHITE);
     d.start.color(fl_rgb_color(StartColour[0], StartColour[1], StartColour[2]));
@@ -228,10 +244,6 @@ bool ShowLaunchDialog(LaunchOptions& options, const std::vector<Language>& langu
     fl_open_display();
 
     Dialog d;
-    d.options.end();
-    // The language row lies below the options' frame: it belongs to the window itself.
-    d.options.remove(d.language);
-    d.window.add(d.language);
     d.window.end();
     d.languages = &languages;
     UseLanguage(SpokenLanguage(d, options.language));
@@ -246,6 +258,9 @@ bool ShowLaunchDialog(LaunchOptions& options, const std::vector<Language>& langu
 
     d.music.value(options.musicEnabled != 0);
     d.quality.value(options.highQualityEnabled != 0);
+    if (options.locked.musicEnabled) d.music.deactivate();
+    if (options.locked.highQualityEnabled) d.quality.deactivate();
+    d.parents.Show(options);
     d.start.callback(OnStart, &d);
     d.window.callback(OnCancel, &d);
     d.window.xclass("zandoriel-loader");
@@ -255,8 +270,9 @@ bool ShowLaunchDialog(LaunchOptions& options, const std::vector<Language>& langu
     Fl::run();
 
     if (!d.started) return false;
-    options.musicEnabled = d.music.value() ? 1 : 0;
-    options.highQualityEnabled = d.quality.value() ? 1 : 0;
+    if (!options.locked.musicEnabled) options.musicEnabled = d.music.value() ? 1 : 0;
+    if (!options.locked.highQualityEnabled) options.highQualityEnabled = d.quality.value() ? 1 : 0;
     if (!languages.empty() && d.language.value() >= 0) options.language = d.codes[static_cast<size_t>(d.language.value())];
+    d.parents.Take(options);
     return true;
 }

@@ -11,6 +11,7 @@ int main()
 {
     FailWritesPastTheFileSizeLimit();
     SettingsStore store(SettingsStore::UserFile());
+    const SystemSettings system(SystemSettings::SystemFile());
     // The languages of the data beside the launcher; broken or missing, the dialog offers none
     // and the game reports a broken list itself.
     std::vector<Language> languages;
@@ -20,6 +21,7 @@ int main()
         languages.clear();
     }
     RunLauncher(
-        store, [&](LaunchOptions& options) { return ShowLaunchDialog(options, languages); }, [] { StartGame(); });
+        store, system, [&](LaunchOptions& options) { return ShowLaunchDialog(options, languages); },
+        [] { StartGame(); });
     return 0;
 }

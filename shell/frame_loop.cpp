@@ -12,8 +12,15 @@
 #include "shell/game_timer.h"
 #include "shell/input.h"
 #include "shell/main_window.h"
+#include "shell/parents_exit.h"
+#include "shell/play_time.h"
+#include "shell/settings.h"
 
 namespace {
+
+// The parents' ring: white filling a dark grey track, seen on any picture.
+constexpr int ParentsRingFilled[] = { 255, 255, 255 };
+constexpr int ParentsRingEmpty[] = { 60, 60, 60 };
 
 // The screens being run, outermost first: a nested FrameLoop runs the last one.
 std::vector<Screen*> runningScreens;
@@ -61,6 +68,16 @@ void ApplyToggleKeys()
     if (KeyDown(vk::Control) && KeyPressed(vk::Letter('F'))) showFps = !showFps;
 }
 
+// With the child lock on, the parents' held chord ends the game as closing the window would.
+void WatchParentsExit()
+{
+    if (!settings.childLock) {
+        parentsExit.Reset();
+        return;
+    }
+    if (parentsExit.Tick(ParentsChordHeld())) throw ExceptionQuit();
+}
+
 // Runs the ticks due in this frame; the ones after the tick that ended the screen are dropped.
 int RunTicks(Screen& screen)
 {
@@ -70,6 +87,8 @@ int RunTicks(Screen& screen)
         PollMouse();
         PollKeyboard();
         ApplyToggleKeys();
+        WatchParentsExit();
+        playTime.CountTick();
         screen.Tick();
         ++ran;
         if (!screen.running) break;
@@ -91,6 +110,8 @@ void DrawFrame(Screen& screen, Surface& frameSurface)
         DrawTargetScope drawIntoFrame(&frameSurface);
         screen.Draw();
         if (showFps) DrawFps();
+        parentsExit.Draw(frameSurface, display.PackColor(ParentsRingFilled[0], ParentsRingFilled[1], ParentsRingFilled[2]),
+                         display.PackColor(ParentsRingEmpty[0], ParentsRingEmpty[1], ParentsRingEmpty[2]));
     }
     display.SetClipRect(0, 0, Display::Width, Display::Height);
     Surface* back = display.BackSurface();

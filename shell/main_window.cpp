@@ -24,13 +24,14 @@ std::unique_ptr<Window> mainWindow;
 
 } // namespace
 
-Window* CreateMainWindow(int width, int height, bool fullScreen)
+Window* CreateMainWindow(int width, int height, bool fullScreen, bool keepFullScreen)
 {
     WindowOptions options;
     options.title = WindowTitle;
     options.width = width;
     options.height = height;
-    options.fullScreen = fullScreen;
+    options.fullScreen = fullScreen || keepFullScreen;
+    options.keepFullScreen = keepFullScreen;
     options.icon = GameIcon(WindowIconSize);
     mainWindow = CurrentPlatform().OpenWindow(options);
     return mainWindow.get();

@@ -6,8 +6,8 @@
 extern bool appActive;
 
 // Opens the game window "Zandoriel" with a client area of width x height, or the whole
-// screen. Null when no window can be opened.
-Window* CreateMainWindow(int width, int height, bool fullScreen);
+// screen; `keepFullScreen` holds it there for the child lock. Null when no window can be opened.
+Window* CreateMainWindow(int width, int height, bool fullScreen, bool keepFullScreen = false);
 Window* MainWindow();
 void HideMainWindow();
 void CloseMainWindow();

@@ -23,21 +23,19 @@ uint32_t FoldMapPieces()
 
 void LoadRegistrySettings()
 {
-    settings.musicEnabled = setting::DefaultMusicEnabled;
-    settings.highQualityEnabled = setting::DefaultHighQualityEnabled;
-    uint32_t mapPieceBits = setting::DefaultMapPieces;
-    settings.language.clear();
-
-    // A store made just now already holds the defaults; an unusable one leaves them in place.
+    // A store made just now holds the defaults; an unusable one reads as empty, which leaves the
+    // system-wide values and the built-in defaults.
     SettingsStore store(SettingsStore::UserFile());
-    if (store.Open() == SettingsStore::OpenResult::Existing) {
-        settings.musicEnabled = store.Read(setting::MusicEnabled).value_or(settings.musicEnabled);
-        settings.highQualityEnabled =
-            store.Read(setting::HighQualityEnabled).value_or(settings.highQualityEnabled);
-        mapPieceBits = store.Read(setting::MapPieces).value_or(mapPieceBits);
-        settings.language = store.ReadText(setting::Language).value_or("");
-    }
-    UnfoldMapPieces(mapPieceBits);
+    store.Open();
+    const SystemSettings system(SystemSettings::SystemFile());
+    auto value = [&](const char* name, uint32_t fallback) { return ResolveOption(store, system, name, fallback).value; };
+    settings.musicEnabled = value(setting::MusicEnabled, setting::DefaultMusicEnabled);
+    settings.highQualityEnabled = value(setting::HighQualityEnabled, setting::DefaultHighQualityEnabled);
+    settings.childLock = value(setting::ChildLock, setting::DefaultChildLock);
+    settings.playMinutes = setting::UsablePlayMinutes(value(setting::PlayMinutes, setting::DefaultPlayMinutes));
+    settings.keptPictures = value(setting::KeptPictures, setting::DefaultKeptPictures);
+    UnfoldMapPieces(store.Read(setting::MapPieces).value_or(setting::DefaultMapPieces));
+    settings.language = store.IsOpen() ? store.ReadText(setting::Language).value_or("") : "";
 }
 
 void StoreMapPieces()

@@ -12,6 +12,12 @@ struct Settings {
     int mapPieces[MapPieceCount] = {};
     // The language chosen in the launcher; empty for the desktop's.
     std::string language;
+    // The parents' settings: the child lock (the game cannot be left or put in a window but
+    // by the parents' gesture), the play-time limit in minutes (0: none) and how many of the
+    // painter's pictures are kept (0: every one).
+    uint32_t childLock = 0;
+    uint32_t playMinutes = 0;
+    uint32_t keptPictures = 0;
     int fullscreen = 1;
     int showfps = 0;
     // The folder the painter saves pictures into.
@@ -20,7 +26,7 @@ struct Settings {
 
 extern Settings settings;
 
-// The per-user store shared with the launcher.
+// The per-user store shared with the launcher, over the system-wide defaults.
 void LoadRegistrySettings();
 // Writes the map-piece flags back to the per-user store as "mapPieces", one bit per piece;
 // silently does nothing when the store cannot be written.

@@ -1,11 +1,8 @@
 #include "shell/settings_store.h"
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <csignal>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <string_view>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "base/ascii_name.h"
+#include "base/safe_file.h"
 
 namespace fs = std::filesystem;
 
@@ -21,12 +19,12 @@ namespace {
 
 constexpr const char* FolderName = "zandoriel";
 constexpr const char* FileName = "settings.ini";
+constexpr const char* SystemFolders = "/etc/xdg";
+constexpr std::string_view LockedWord = "locked";
 // The store holds a handful of lines; anything much larger is not ours to rewrite.
 constexpr off_t MaxFileSize = 64 * 1024;
 constexpr int MaxDecimalDigits = 10;
 constexpr mode_t NewFolderMode = 0700;
-constexpr mode_t NewFileMode = 0666; // narrowed by the user's umask
-constexpr int TempNameAttempts = 16;
 
 // The file's text, or an errno value (ENOENT when it is not there).
 struct FileText {
@@ -62,18 +60,6 @@ FileText ReadFileText(const fs::path& path)
     }
     ::close(fd);
     return result;
-}
-
-bool WriteAll(int fd, const std::string& text)
-{
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        done += static_cast<size_t>(put);
-    }
-    return true;
 }
 
 std::string_view Trim(std::string_view text)
@@ -158,81 +144,87 @@ std::string TempPrefix(const fs::path& target)
     return "." + target.filename().string() + ".";
 }
 
-// The process that wrote the temporary `name`, or 0 when the name is not one of ours.
-pid_t TempOwner(std::string_view name, std::string_view prefix)
+// The first line named `name`, if any.
+std::optional<Line> FindLine(std::string_view text, const char* name)
 {
-    constexpr std::string_view suffix = ".tmp";
-    if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix ||
-        name.substr(name.size() - suffix.size()) != suffix)
-        return 0;
-    std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    size_t dot = middle.find('.');
-    if (dot == std::string_view::npos || !ParseValue(middle.substr(dot + 1))) return 0;
-    std::optional<uint32_t> pid = ParseValue(middle.substr(0, dot));
-    if (!pid || *pid == 0 || *pid > uint32_t(INT_MAX)) return 0;
-    return pid_t(*pid);
-}
-
-// A writer killed between making its temporary and renaming it leaves the temporary behind;
-// the next write clears away those whose process is gone, so they never pile up. A live
-// writer's temporary (the launcher's, say) is left alone.
-void RemoveDeadTemps(const fs::path& target)
-{
-    const fs::path folder = target.parent_path();
-    const std::string prefix = TempPrefix(target);
-    DIR* listing = ::opendir(folder.c_str());
-    if (!listing) return;
-    while (const dirent* entry = ::readdir(listing)) {
-        pid_t owner = TempOwner(entry->d_name, prefix);
-        if (owner == 0 || owner == getpid()) continue;
-        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
-        ::unlinkat(dirfd(listing), entry->d_name, 0);
-    }
-    ::closedir(listing);
-}
-
-// Writes `text` to a new file beside `target`, flushed to the disk, and returns its path
-// (empty on failure). The file gets the mode of `target` when that exists.
-fs::path WriteTempFile(const fs::path& target, const std::string& text)
-{
-    static std::atomic<unsigned> counter{0};
-    RemoveDeadTemps(target);
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < TempNameAttempts && fd < 0; ++attempt) {
-        temp = target.parent_path() / (TempPrefix(target) + std::to_string(getpid()) + "." +
-                                       std::to_string(counter++) + ".tmp");
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
-        if (fd < 0 && errno != EEXIST) return {};
-    }
-    if (fd < 0) return {};
-
-    struct stat existing {};
-    bool ok = true;
-    if (stat(target.c_str(), &existing) == 0) ok = fchmod(fd, existing.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, text) && fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) return temp;
-    ::unlink(temp.c_str());
-    return {};
-}
-
-void SyncFolder(const fs::path& folder)
-{
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    ::close(fd);
-}
-
-std::string DefaultText()
-{
-    return FormatLine({setting::MusicEnabled, setting::DefaultMusicEnabled}) + "\n" +
-           FormatLine({setting::HighQualityEnabled, setting::DefaultHighQualityEnabled}) + "\n" +
-           FormatLine({setting::MapPieces, setting::DefaultMapPieces}) + "\n";
+    std::optional<Line> found;
+    ForEachLine(text, [&](std::string_view line) {
+        Line parsed = ParseLine(line);
+        if (!found && SameNameIgnoringCase(parsed.name, name)) found = parsed;
+    });
+    return found;
 }
 
 } // namespace
+
+uint32_t setting::UsablePlayMinutes(uint32_t minutes)
+{
+    if (minutes == DefaultPlayMinutes) return minutes;
+    return std::clamp(minutes, MinPlayMinutes, MaxPlayMinutes);
+}
+
+// A store made for the first time starts from the system-wide defaults where there are any.
+std::string SettingsStore::DefaultText() const
+{
+    SystemSettings system(SystemSettings::SystemFile());
+    auto line = [&](const char* name, uint32_t fallback) {
+        return FormatLine({name, system.Find(name).value.value_or(fallback)}) + "\n";
+    };
+    return line(setting::MusicEnabled, setting::DefaultMusicEnabled) +
+           line(setting::HighQualityEnabled, setting::DefaultHighQualityEnabled) +
+           FormatLine({setting::MapPieces, setting::DefaultMapPieces}) + "\n";
+}
+
+fs::path SystemSettings::SystemFile()
+{
+    const char* variable = std::getenv("XDG_CONFIG_DIRS");
+    std::string_view folders = variable && variable[0] ? variable : SystemFolders;
+    while (!folders.empty()) {
+        const size_t colon = folders.find(':');
+        const std::string_view folder = folders.substr(0, colon);
+        // Relative entries are invalid and are to be ignored.
+        if (!folder.empty() && folder[0] == '/') {
+            fs::path file = fs::path(folder) / FolderName / FileName;
+            if (::access(file.c_str(), F_OK) == 0) return file;
+        }
+        if (colon == std::string_view::npos) break;
+        folders.remove_prefix(colon + 1);
+    }
+    return {};
+}
+
+SystemSettings::SystemSettings(const fs::path& file)
+{
+    if (file.empty()) return;
+    FileText read = ReadFileText(file);
+    if (read.error == 0) text = std::move(read.text);
+}
+
+SystemSettings::Entry SystemSettings::Find(const char* name) const
+{
+    Entry entry;
+    std::optional<Line> line = FindLine(text, name);
+    if (!line) return entry;
+    std::string_view value = line->value;
+    const size_t blank = value.find_first_of(" \t");
+    if (blank != std::string_view::npos) {
+        entry.locked = SameNameIgnoringCase(Trim(value.substr(blank)), LockedWord);
+        value = value.substr(0, blank);
+    }
+    entry.value = ParseValue(value);
+    // A lock on a value that is not a number would hold nothing; it is no lock.
+    if (!entry.value) entry.locked = false;
+    return entry;
+}
+
+OptionValue ResolveOption(const SettingsStore& user, const SystemSettings& system, const char* name,
+                          uint32_t fallback)
+{
+    const SystemSettings::Entry fixed = system.Find(name);
+    if (fixed.locked) return {*fixed.value, true};
+    if (std::optional<uint32_t> own = user.Read(name)) return {*own, false};
+    return {fixed.value.value_or(fallback), false};
+}
 
 fs::path SettingsStore::UserFile()
 {
@@ -264,15 +256,8 @@ SettingsStore::OpenResult SettingsStore::Open()
 // game and a launcher started together never both believe they made it.
 bool SettingsStore::Create()
 {
-    fs::path temp = WriteTempFile(file, DefaultText());
-    if (temp.empty()) return false;
-    bool created = ::link(temp.c_str(), file.c_str()) == 0;
-    // Some file systems have no hard links; there a plain rename is the next best thing.
-    if (!created && errno != EEXIST && access(file.c_str(), F_OK) != 0)
-        created = ::rename(temp.c_str(), file.c_str()) == 0;
-    ::unlink(temp.c_str());
-    if (created) SyncFolder(file.parent_path());
-    return created;
+    PendingFile pending(file.parent_path(), TempPrefix(file), DefaultText());
+    return pending.TakeNewName(file) == PendingFile::Naming::Named;
 }
 
 std::optional<uint32_t> SettingsStore::Read(const char* name) const
@@ -280,18 +265,11 @@ std::optional<uint32_t> SettingsStore::Read(const char* name) const
     if (!open) return std::nullopt;
     FileText current = ReadFileText(file);
     if (current.error != 0) return std::nullopt;
-    std::optional<uint32_t> found;
-    bool seen = false;
-    ForEachLine(current.text, [&](std::string_view line) {
-        Line parsed = ParseLine(line);
-        if (seen || !SameNameIgnoringCase(parsed.name, name)) return;
-        seen = true;
-        found = ParseValue(parsed.value);
-    });
-    return found;
+    std::optional<Line> line = FindLine(current.text, name);
+    return line ? ParseValue(line->value) : std::nullopt;
 }
 
-bool SettingsStore::Write(std::initializer_list<Value> values)
+bool SettingsStore::Write(std::span<const Value> values)
 {
     std::vector<NamedText> lines;
     for (const Value& value : values) lines.push_back({value.name, std::to_string(value.value)});
@@ -358,12 +336,6 @@ bool SettingsStore::Replace(const std::string& text) const
     fs::path target = fs::is_symlink(file, error) ? fs::canonical(file, error) : file;
     if (error || target.empty()) return false;
 
-    fs::path temp = WriteTempFile(target, text);
-    if (temp.empty()) return false;
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    SyncFolder(target.parent_path());
-    return true;
+    PendingFile pending(target.parent_path(), TempPrefix(target), text, target);
+    return pending.Replace(target);
 }

@@ -36,6 +36,7 @@ constexpr MinigameRules GameRules {
     .pausable = false,
     .birdsOnEscape = false,
     .tickAfterBegin = true,
+    .endsWhenPlayTimeIsUp = true,
 };
 
 } // namespace

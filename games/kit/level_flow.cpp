@@ -1,6 +1,7 @@
 #include "games/kit/level_flow.h"
 
 #include "flow/dialog_screen.h"
+#include "shell/play_time.h"
 
 namespace {
 
@@ -21,10 +22,13 @@ LevelFlow::Next LevelFlow::Won(int levelOrdinal, bool furtherLevel)
         return Next::EndGame;
     }
     if (rules.mapPiece != NoMapPiece && levelOrdinal == rules.awardLevel) AwardMapPiece(rules.mapPiece);
+    // When the play time is up, a won level is where the game stops, without asking.
+    if (playTime.Up()) return Next::EndGame;
     return Ask("common-nextlevel") == GoOn ? Next::NextLevel : Next::SameLevel;
 }
 
 LevelFlow::Next LevelFlow::Lost()
 {
+    if (playTime.Up()) return Next::EndGame;
     return Ask("common-gameover") == GoOn ? Next::SameLevel : Next::EndGame;
 }

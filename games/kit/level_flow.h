@@ -7,6 +7,8 @@
 //     "common-nextlevel": 1 goes on, anything else plays the level again;
 //   won the last level: "common-winner", then the game ends;
 //   lost: "common-gameover": 1 plays the level again, anything else ends the game.
+// When the parents' play time is up, the game ends after the level instead of asking (the
+// winner dialog after the last level still shows).
 // The dialogs run nested, so the game's scene is neither updated nor drawn meanwhile.
 class LevelFlow {
 public:

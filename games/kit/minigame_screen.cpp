@@ -4,6 +4,7 @@
 #include "games/kit/pause_keys.h"
 #include "shell/game_cursor.h"
 #include "shell/game_timer.h"
+#include "shell/play_time.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ void MinigameScreen::Tick()
 {
     if (!running) return;
     const TickGate gate = rules.pausable ? CheckPauseAndEscape(paused, *banner) : CheckEscape();
-    if (gate == TickGate::Quit) {
+    const bool timeUp = rules.endsWhenPlayTimeIsUp && playTime.Up();
+    if (timeUp) OnPlayTimeUp();
+    if (gate == TickGate::Quit || timeUp) {
         OnEscape();
         if (rules.birdsOnEscape) PlayBirds();
         EndGame();

@@ -25,6 +25,9 @@ struct MinigameRules {
     bool pointerWhilePaused = true;
     // One tick runs at the end of Begin, so the first frame already shows the game moving.
     bool tickAfterBegin = false;
+    // A game without levels has no level end to stop at: it ends when the parents' play time
+    // is up, as on Escape (the others end at their next level end, see LevelFlow).
+    bool endsWhenPlayTimeIsUp = false;
 };
 
 // The base of every minigame screen. It owns what all the games repeat: the level number and
@@ -73,6 +76,9 @@ protected:
     virtual void DrawGame() = 0;
     // Escape was pressed: the game stops what it keeps running (a looping sound) before it ends.
     virtual void OnEscape() {}
+    // The play time is up in a game without levels: it keeps what the child made before it
+    // ends as on Escape.
+    virtual void OnPlayTimeUp() {}
     // The banner's words at the start of a level.
     virtual void AnnounceLevel(int number) { banner->ShowLevel(number); }
     // Each tick of the pause (the banner ticks on by itself).

@@ -1,20 +1,16 @@
 #include "games/painter/painter_book.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <string_view>
 #include <system_error>
 #include <tuple>
-#include <unistd.h>
+
+#include "base/safe_file.h"
 
 namespace painter {
 
@@ -109,7 +105,20 @@ std::vector<uint8_t> EncodeBmp(const Surface& surface, const Rect& region, const
 
 bool IsSavedPicture(const std::string& name)
 {
-    return name.size() > 6 && name.compare(0, 2, "p_") == 0 && name.compare(name.size() - 4, 4, ".bmp") == 0;
+    // "p_" + the time the game writes + an optional "_N" for later saves in the same second.
+    constexpr std::string_view Pattern = "p_0000-00-00_00-00-00";
+    constexpr std::string_view Extension = ".bmp";
+    constexpr size_t MaxTurnDigits = 9;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (name.size() < Pattern.size() + Extension.size()) return false;
+    for (size_t i = 0; i < Pattern.size(); ++i) {
+        if (Pattern[i] == '0' ? !digit(name[i]) : name[i] != Pattern[i]) return false;
+    }
+    if (name.compare(name.size() - Extension.size(), Extension.size(), Extension) != 0) return false;
+    const std::string_view turn = std::string_view(name).substr(Pattern.size(), name.size() - Pattern.size() - Extension.size());
+    if (turn.empty()) return true;
+    return turn.size() >= 2 && turn.size() <= MaxTurnDigits + 1 && turn[0] == '_' &&
+           std::all_of(turn.begin() + 1, turn.end(), digit);
 }
 
 namespace {
@@ -139,13 +148,15 @@ std::pair<std::string, unsigned long> SecondAndTurn(const std::string& name)
     return { stem.substr(0, mark), std::stoul(turn) };
 }
 
-// The oldest of the game's own pictures go while there are more than it keeps (more than one
-// when a save was cut short before it could make room); `fresh` is never one of them. The file
-// system keeps write times in coarse steps (a few milliseconds), so pictures saved close
-// together share one: among them, the name's second and turn tell which came first.
-void GiveUpOldest(const std::filesystem::path& folder, const std::filesystem::path& fresh)
+// While the folder holds more than `keep` of the game's own pictures, the oldest of them goes:
+// one, never more, whatever the count (a folder left fuller by saves cut short shrinks no
+// further than that). `fresh` is never the one. The file system keeps write times in coarse
+// steps (a few milliseconds), so pictures saved close together share one: among them, the
+// name's second and turn tell which came first.
+void GiveUpOldest(const std::filesystem::path& folder, const std::filesystem::path& fresh, int keep)
 {
     namespace fs = std::filesystem;
+    if (keep <= KeepEveryPicture) return;
     std::error_code error;
     std::vector<std::tuple<fs::file_time_type, std::pair<std::string, unsigned long>, fs::path>> older;
     int count = 0;
@@ -158,106 +169,17 @@ void GiveUpOldest(const std::filesystem::path& folder, const std::filesystem::pa
         if (error) continue;
         older.emplace_back(time, SecondAndTurn(name), it->path());
     }
-    std::sort(older.begin(), older.end());
-    for (size_t i = 0; count > KeptPictures && i < older.size(); ++i, --count) fs::remove(std::get<2>(older[i]), error);
+    if (count <= keep || older.empty()) return;
+    fs::remove(std::get<2>(*std::min_element(older.begin(), older.end())), error);
 }
 
-// Temporaries are dot-named, so that one left by a crash is never taken for a picture, and
-// carry the writer's process: ".p_<pid>.<n>.tmp".
-constexpr std::string_view TempPrefix = ".p_";
-constexpr std::string_view TempSuffix = ".tmp";
-
-bool AllDigits(std::string_view text)
-{
-    return !text.empty() && text.size() <= 10 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The process that wrote the temporary `name`; 0 when the name is not one of ours.
-pid_t TempOwner(std::string_view name)
-{
-    if (name.size() <= TempPrefix.size() + TempSuffix.size() || name.substr(0, TempPrefix.size()) != TempPrefix ||
-        name.substr(name.size() - TempSuffix.size()) != TempSuffix)
-        return 0;
-    const std::string_view middle = name.substr(TempPrefix.size(), name.size() - TempPrefix.size() - TempSuffix.size());
-    const size_t dot = middle.find('.');
-    if (dot == std::string_view::npos || !AllDigits(middle.substr(0, dot)) || !AllDigits(middle.substr(dot + 1))) return 0;
-    const long long pid = std::atoll(std::string(middle.substr(0, dot)).c_str());
-    return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
-}
-
-// A save killed before its picture took its name leaves the temporary; the next save clears
-// away those whose process is gone, so they never pile up. Another running game's are left.
-void RemoveDeadTemps(const std::filesystem::path& folder)
-{
-    namespace fs = std::filesystem;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const pid_t owner = TempOwner(it->path().filename().string());
-        if (owner == 0 || owner == getpid()) continue;
-        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
-        std::error_code ignored;
-        fs::remove(it->path(), ignored);
-    }
-}
-
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        done += static_cast<size_t>(put);
-    }
-    return true;
-}
-
-// Flushes the folder itself, so that a name given in it outlives a power cut.
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// A new temporary in `folder` holding `bytes` on the disk; empty (and nothing left) on failure,
-// with the reason in `error`.
-std::filesystem::path WriteTemp(const std::filesystem::path& folder, const std::vector<uint8_t>& bytes, std::string& error)
-{
-    static std::atomic<unsigned> counter { 0 };
-    std::filesystem::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = folder / (std::string(TempPrefix) + std::to_string(getpid()) + "." + std::to_string(counter++) +
-                              std::string(TempSuffix));
-        // Never through a link or over a file that is there.
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        error = "cannot write " + temporary.string() + ": " + std::strerror(errno);
-        return {};
-    }
-    // The data reaches the disk before the picture takes its name: a picture that was reported
-    // saved is whole after a crash or a power cut too. A full disk may show only here.
-    bool written = WriteAll(fd, bytes);
-    int why = errno;
-    if (written && ::fsync(fd) != 0) written = false, why = errno;
-    if (::close(fd) != 0 && written) written = false, why = errno;
-    if (!written) {
-        ::unlink(temporary.c_str());
-        error = "cannot write " + temporary.string() + ": " + std::strerror(why);
-        return {};
-    }
-    return temporary;
-}
+// Temporaries are dot-named, so that one left by a crash is never taken for a picture: ".p_<pid>.<n>.tmp".
+constexpr const char* TempPrefix = ".p_";
 
 } // namespace
 
 SaveResult SavePicture(const std::filesystem::path& folder, const std::vector<uint8_t>& bytes,
-                       std::chrono::system_clock::time_point now)
+                       std::chrono::system_clock::time_point now, int keep)
 {
     namespace fs = std::filesystem;
     SaveResult result;
@@ -273,29 +195,28 @@ SaveResult SavePicture(const std::filesystem::path& folder, const std::vector<ui
         if (!absolute.has_filename()) absolute = absolute.parent_path();
         SyncFolder(absolute.parent_path());
     }
-    RemoveDeadTemps(folder);
-    const fs::path temporary = WriteTemp(folder, bytes, result.error);
-    if (temporary.empty()) return result;
-
-    // The name is taken with a hard link, which fails when the name is there: a picture that
-    // appeared since the look (another game saving in the same second) is never written over.
-    const std::string stem = TimeName(now);
-    fs::path file;
-    for (int n = 1; result.error.empty(); ++n) {
-        file = folder / (n == 1 ? stem + ".bmp" : stem + "_" + std::to_string(n) + ".bmp");
-        if (fs::exists(file, error) || fs::is_symlink(file, error)) continue;
-        if (::link(temporary.c_str(), file.c_str()) == 0) break;
-        if (errno == EEXIST) continue;
-        // File systems without hard links: a rename into the free name is the next best thing.
-        if (::rename(temporary.c_str(), file.c_str()) == 0) break;
-        result.error = "cannot name the picture " + file.string() + ": " + std::strerror(errno);
+    PendingFile pending(folder, TempPrefix,
+                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!pending.Written()) {
+        result.error = "cannot write " + pending.TemporaryPath().string() + ": " + std::strerror(pending.Error());
+        return result;
     }
-    ::unlink(temporary.c_str());
-    if (!result.error.empty()) return result;
-    SyncFolder(folder);
-    result.saved = true;
-    result.file = file;
-    GiveUpOldest(folder, file);
+    // A picture that appeared since the look (another game saving in the same second) is never
+    // written over: the next turn's name is tried instead.
+    const std::string stem = TimeName(now);
+    for (int n = 1;; ++n) {
+        const fs::path file = folder / (n == 1 ? stem + ".bmp" : stem + "_" + std::to_string(n) + ".bmp");
+        const PendingFile::Naming naming = pending.TakeNewName(file);
+        if (naming == PendingFile::Naming::Taken) continue;
+        if (naming == PendingFile::Naming::Failed) {
+            result.error = "cannot name the picture " + file.string() + ": " + std::strerror(pending.Error());
+            return result;
+        }
+        result.saved = true;
+        result.file = file;
+        break;
+    }
+    GiveUpOldest(folder, result.file, keep);
     return result;
 }
 

@@ -21,8 +21,8 @@ constexpr int PaletteRight = 53;
 constexpr Rect Canvas { 53, 22, 547, 393 };
 constexpr int PictureCount = 42;
 constexpr int ShownPictures = 6;
-// The folder keeps this many of the game's pictures; a save beyond it gives up the oldest.
-constexpr int KeptPictures = 10;
+// The parents' "keep only the newest N pictures": by default no picture is ever removed.
+constexpr int KeepEveryPicture = 0;
 
 struct Colour {
     int red, green, blue;
@@ -47,7 +47,8 @@ std::vector<int> ChoosePictures();
 // pixel layout by shifting it left.
 std::vector<uint8_t> EncodeBmp(const Surface& surface, const Rect& region, const PixelLayout& layout);
 
-// Whether `name` is one of the pictures the game saved ("p_....bmp").
+// Whether `name` is one of the pictures the game saved: "p_" + the UTC date and time as the
+// game writes it + an optional "_N" + ".bmp". A user's own "p_family.bmp" is not.
 bool IsSavedPicture(const std::string& name);
 
 struct SaveResult {
@@ -60,11 +61,10 @@ struct SaveResult {
 // Saves `bytes` as a new picture in `folder` (made when missing), named by the UTC time
 // `now` and never over an earlier picture. The file is written under a temporary name, flushed
 // to the disk and only then given its name, so a failed write, a full disk or a crash leaves
-// no half picture, and a picture reported saved is whole; temporaries that crashed saves left
-// behind are cleared away by the next save. Only then, while the folder holds more than
-// KeptPictures of the game's own pictures, the oldest of them go. Files that are not the
-// game's pictures are never counted or touched.
+// no half picture, and a picture reported saved is whole. Only then, when `keep` is a number
+// and the folder holds more than that of the game's own pictures, the oldest of them goes: one
+// picture at most per save. Files that are not the game's pictures are never counted or touched.
 SaveResult SavePicture(const std::filesystem::path& folder, const std::vector<uint8_t>& bytes,
-                       std::chrono::system_clock::time_point now);
+                       std::chrono::system_clock::time_point now, int keep = KeepEveryPicture);
 
 } // namespace painter

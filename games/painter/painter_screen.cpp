@@ -1,6 +1,8 @@
 #include "games/painter/painter_screen.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <utility>
 
@@ -23,6 +25,7 @@ constexpr MinigameRules PainterRules {
     .pausable = false,
     .birdsOnEscape = false,
     .drawsPointer = false,
+    .endsWhenPlayTimeIsUp = true,
 };
 
 constexpr int ThumbnailX = 558;
@@ -126,6 +129,7 @@ void PainterScreen::TickGame()
             CanvasScope into(canvas);
             const Colour& c = Palette[colour];
             FloodFill(x, y, display.PackColor(c.red, c.green, c.blue));
+            painted = true;
         }
     }
     scene.Update();
@@ -140,6 +144,7 @@ void PainterScreen::PaintStroke()
             brushMark->Draw(stamp.x, stamp.y, draw::Stamp);
         }
     }
+    painted = true;
     SetColour(colour);
 }
 
@@ -169,8 +174,10 @@ void PainterScreen::Save()
 {
     PlayOnce(saveClick);
     const std::vector<uint8_t> bytes = EncodeBmp(*canvas->GetSurface(), Canvas, display.Layout());
-    const SaveResult result = SavePicture(settings.savepath, bytes, std::chrono::system_clock::now());
+    const int keep = static_cast<int>(std::min<uint32_t>(settings.keptPictures, INT_MAX));
+    const SaveResult result = SavePicture(settings.savepath, bytes, std::chrono::system_clock::now(), keep);
     ++saves;
+    if (result.saved) painted = false;
     lastSaveWorked = result.saved;
     lastSaveError = result.error;
     if (result.saved) {
@@ -181,9 +188,15 @@ void PainterScreen::Save()
     }
 }
 
+void PainterScreen::OnPlayTimeUp()
+{
+    if (painted) Save();
+}
+
 void PainterScreen::ChoosePicture(int index)
 {
     PlayOnce(saveClick);
+    painted = false;
     DrawTargetScope into(canvas->GetSurface());
     pictures[static_cast<size_t>(index)]->Draw(Canvas.left, Canvas.top, draw::Plain);
 }

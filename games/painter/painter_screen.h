@@ -49,6 +49,8 @@ private:
     void FinishGame() override;
     void TickGame() override;
     void DrawGame() override;
+    // The picture goes into the save folder first, when it holds paint not yet saved.
+    void OnPlayTimeUp() override;
 
     void SetColour(int index);
     void Save();
@@ -58,6 +60,8 @@ private:
     int tool = Brush;
     int colour = 3;
     bool armed = false;
+    // Paint since the last save or the last drawing chosen.
+    bool painted = false;
     bool lastSaveWorked = false;
     int saves = 0;
     std::string lastSaveError;

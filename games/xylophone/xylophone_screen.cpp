@@ -46,6 +46,7 @@ constexpr MinigameRules GameRules {
     .pausable = false,
     .birdsOnEscape = false,
     .drawsPointer = false,
+    .endsWhenPlayTimeIsUp = true,
 };
 
 } // namespace

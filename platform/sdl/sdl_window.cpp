@@ -43,6 +43,11 @@ SdlWindow* SdlWindow::Open(const WindowOptions& options)
 
     auto* window = new SdlWindow();
     window->window = sdlWindow;
+    window->keepFullScreen = options.keepFullScreen;
+    // The window manager's close request (the close button, Alt+F4) still comes as a window
+    // event, which the game does not act on; only a signal (a parent's Ctrl+C in the terminal,
+    // the system shutting down) quits.
+    if (options.keepFullScreen) SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     window->frameWidth = options.width;
     window->frameHeight = options.height;
     if (!window->CreateRenderer()) {
@@ -189,6 +194,7 @@ bool SdlWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
 
 void SdlWindow::ToggleFullScreen()
 {
+    if (keepFullScreen) return;
     bool fullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

@@ -8,7 +8,8 @@
 
 // The game window over SDL: a 640x480 RGB565 frame streamed into a texture and scaled to the
 // window with its aspect kept (letterboxed), so a resized or maximised window shows the whole
-// picture. Alt+Enter switches between a window and desktop full screen.
+// picture. Alt+Enter switches between a window and desktop full screen, unless the child lock
+// keeps it full screen.
 class SdlWindow : public Window {
 public:
     ~SdlWindow() override;
@@ -54,4 +55,6 @@ private:
     int shownHeight = 0;
     bool shownValid = false;
     int uploads = 0;
+    // The child lock: full screen for good, and no quit from the window manager.
+    bool keepFullScreen = false;
 };

@@ -16,6 +16,7 @@
 #include "app/startup.h"
 #include "shell/fps_counter.h"
 #include "shell/main_window.h"
+#include "shell/settings.h"
 #include "support/picture_files.h"
 #include "support/settings_home.h"
 #include "support/temp_dir.h"
@@ -220,6 +221,7 @@ TEST_F(ProgramRun, StartUpTakesTheWindowTheCounterAndTheDrawingFromTheSettings)
         const char* config; // nullptr: no "config.cfg"
         const char* stored;
         bool fullScreen, fps, highQuality;
+        bool keptFullScreen = false;
     };
     const Case cases[] = {
         { "first run: full screen, no counter, soft edges", nullptr, nullptr, true, false, true },
@@ -227,6 +229,7 @@ TEST_F(ProgramRun, StartUpTakesTheWindowTheCounterAndTheDrawingFromTheSettings)
         { "the launcher's \"High quality graphics\" unticked", nullptr,
           "musicEnabled=1\nhighQualityEnabled=0\nmapPieces=0\n", true, false, false },
         { "all three", "(showfps 1) (fullscreen 0)", "musicEnabled=0\nhighQualityEnabled=0\nmapPieces=0\n", false, true, false },
+        { "the child lock keeps full screen over config.cfg", "(fullscreen 0)", "childLock=1\n", true, false, true, true },
     };
     for (const Case& c : cases) {
         SettingsHome home;
@@ -235,12 +238,14 @@ TEST_F(ProgramRun, StartUpTakesTheWindowTheCounterAndTheDrawingFromTheSettings)
         if (c.config) folder.Write("config.cfg", c.config);
         StartUp();
         EXPECT_EQ(platform.lastOptions.fullScreen, c.fullScreen) << c.name;
+        EXPECT_EQ(platform.lastOptions.keepFullScreen, c.keptFullScreen) << c.name;
         EXPECT_EQ(showFps, c.fps) << c.name;
         EXPECT_EQ(display.highQuality, c.highQuality) << c.name;
         ShutDown();
         CloseMainWindow();
     }
     showFps = false;
+    settings.childLock = 0;
 }
 
 } // namespace

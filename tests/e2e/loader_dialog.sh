@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real launcher dialog on a virtual display: Return starts a stand-in game and
 # stores the options; Tab and Space untick "Music" first; Escape starts nothing and changes
-# nothing. Usage: loader_dialog.sh GAME_DIR
+# nothing; a value locked in the system-wide settings cannot be changed, an unlocked one can.
+# Usage: loader_dialog.sh GAME_DIR
 set -uo pipefail
 game_dir="$(cd "$1" && pwd)"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -26,7 +27,7 @@ settings="$work/config/zandoriel/settings.ini"
 # Runs the launcher, types the keys into its dialog and waits for it to end.
 run_loader() {
   rm -f "$work/folder/started"
-  (cd "$work/folder" && XDG_CONFIG_HOME="$work/config" exec "$game_dir/loader") &
+  (cd "$work/folder" && XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/system" exec "$game_dir/loader") &
   PROGRAM_PID=$!
   local window
   window="$(wait_for_window Lortask)"
@@ -63,5 +64,15 @@ run_loader Tab space Escape
 sleep 1
 [[ ! -e "$work/folder/started" ]] || fail "Escape started the game"
 cmp -s "$settings" "$work/before" || fail "Escape changed the settings"
+
+# "Music" locked on by the system-wide settings: the first Tab passes it by and Space unticks
+# "High quality graphics" instead; the locked value is not written to the user's file.
+mkdir -p "$work/system/zandoriel"
+printf 'musicEnabled=1 locked\n' >"$work/system/zandoriel/settings.ini"
+printf 'musicEnabled=0\nhighQualityEnabled=1\nmapPieces=5\n' >"$settings"
+run_loader Tab space Return
+expect_started "music locked"
+expect_settings "music locked" $'musicEnabled=0\nhighQualityEnabled=0\nmapPieces=5'
+rm -r "$work/system"
 
 echo "PASS"

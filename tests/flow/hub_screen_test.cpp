@@ -8,6 +8,7 @@
 #include "base/exception.h"
 #include "shell/frame_loop.h"
 #include "shell/game_cursor.h"
+#include "shell/play_time.h"
 #include "graphics/bitmap.h"
 
 namespace {
@@ -142,6 +143,35 @@ TEST_F(HubTest, CtrlCEndsTheGameAtOnce)
     TestWindow().maxFrames = 100;
     EXPECT_EQ(RunHub(plan), "start");
     EXPECT_LT(TestWindow().frames, 100) << "the hub ended by itself";
+}
+
+// With the child lock on, Ctrl+C and Ctrl+Q do nothing; the bed (the "#" area) still ends the game.
+TEST_F(HubTest, TheChildLockKeepsTheLeavingKeysFromWorking)
+{
+    settings.childLock = 1;
+    ClickPlan plan;
+    plan.steps = { { "start", 0, 0, 'C' }, { "start", 0, 0, 'Q' }, { "start", 0, 0, 'X' }, { "start", 10, 210 } };
+    TestWindow().maxFrames = 200;
+    EXPECT_EQ(RunHub(plan), "start");
+    EXPECT_EQ(plan.next, plan.steps.size()) << "every key was tried and the bed ended the game";
+    settings.childLock = 0;
+}
+
+// Once the play time is up the hub walks to the good-night scene, and a click that would lead
+// elsewhere keeps the child there; the bed ends the game.
+TEST_F(HubTest, WhenThePlayTimeIsUpEveryWayLeadsToBed)
+{
+    WriteScene("a_exit01", "bmpBackground: exit\n" + Area("end", "AdvProc", "#", 0, 200) +
+                               Area("away", "AdvProc", "a_alchemist2", 0, 0) + Area("game", "AdvProc", "!4", 400, 0));
+    playTime.StartTicks(20);
+    ClickPlan plan;
+    plan.steps = { { "start", 10, 10 }, { "exit", 10, 10 }, { "exit", 410, 10 }, { "exit", 10, 210 } };
+    plan.ticksPerFrame = 2;
+    TestWindow().maxFrames = 400;
+    const std::string seen = RunHub(plan);
+    playTime.Start(0);
+    EXPECT_EQ(plan.next, plan.steps.size()) << seen;
+    EXPECT_EQ(seen, "start black lab exit") << "the alchemist's movie plays to its end, then off to bed for good";
 }
 
 TEST_F(HubTest, TheAwardCommandSetsAndStoresThePiece)

@@ -65,9 +65,11 @@ protected:
     // Plays game `key` from the playroom at `difficulty` (ignored by games that ask none).
     // `playFrame` is called every frame while the game's screen is the innermost one and
     // answers how many ticks the clock moves on. The run ends when the game is over and the
-    // hub is back; a stuck bot ends in ExceptionQuit after `maxFrames`, reported as a failure.
+    // hub is back (with `hubAfterGame`, once it says so); a stuck bot ends in ExceptionQuit
+    // after `maxFrames`, reported as a failure.
     template <typename Game>
-    void PlayFromHub(char key, int difficulty, const std::function<int(Game&)>& playFrame, int maxFrames = 60000)
+    void PlayFromHub(char key, int difficulty, const std::function<int(Game&)>& playFrame, int maxFrames = 60000,
+                     const std::function<bool(HubScreen&)>& hubAfterGame = nullptr)
     {
         bool gameSeen = false, headedForPlayroom = false;
         Screen* lastScreen = nullptr;
@@ -89,7 +91,7 @@ protected:
                 gameSeen = true;
                 ahead = playFrame(*game);
             } else if (auto* hub = dynamic_cast<HubScreen*>(screen)) {
-                if (gameSeen) hub->running = 0;
+                if (gameSeen && (!hubAfterGame || hubAfterGame(*hub))) hub->running = 0;
                 else OpenGameFromHub(*hub, key, headedForPlayroom);
             }
             Clock().AdvanceTicks(ahead);

@@ -24,8 +24,9 @@ struct FakeDialog {
 int RunWith(SettingsStore& store, FakeDialog& dialog, const SettingsHome& home)
 {
     int gameStarts = 0;
+    const SystemSettings system(SystemSettings::SystemFile());
     RunLauncher(
-        store,
+        store, system,
         [&](LaunchOptions& options) {
             ++dialog.shown;
             dialog.seen = options;
@@ -124,6 +125,68 @@ TEST(LauncherFlow, AnUnwritableStoreStillStartsTheGameWithTheChoice)
     EXPECT_EQ(dialog.seen.highQualityEnabled, 1u);
     EXPECT_EQ(gameStarts, 1);
     EXPECT_FALSE(std::filesystem::exists(blocked));
+}
+
+// The system-wide file of a school: what it locks holds whatever the dialog answers and never
+// reaches the user's file; what it only suggests is the starting point the user may change.
+TEST(LauncherFlow, LockedSystemValuesCannotBeChangedUnlockedOnesCan)
+{
+    const char* system = "childLock=1 locked\nplayMinutes=30\nmusicEnabled=0 LOCKED\nkeptPictures=x locked\n";
+    LaunchOptions answer{1, 0};
+    answer.childLock = 0;
+    answer.playMinutes = 45;
+    answer.keptPictures = 20;
+    struct Case {
+        const char* name;
+        std::string before;
+        bool pressStart;
+        LaunchOptions expectSeen;
+        OptionLocks expectLocks;
+        std::string expectAfter;
+    } cases[] = {
+        {"start: only the unlocked choices are stored", "musicEnabled=1\nhighQualityEnabled=1\nchildLock=0\n", true,
+         LaunchOptions{0, 1, 1, 30, 0}, OptionLocks{true, false, true, false, false},
+         "musicEnabled=1\nhighQualityEnabled=0\nchildLock=0\nplayMinutes=45\nkeptPictures=20\n"},
+        {"the user's own value wins over an unlocked default", "playMinutes=90\n", false,
+         LaunchOptions{0, 1, 1, 90, 0}, OptionLocks{true, false, true, false, false}, "playMinutes=90\n"},
+        {"a limit out of range is brought into it", "playMinutes=500\n", false, LaunchOptions{0, 1, 1, 120, 0},
+         OptionLocks{true, false, true, false, false}, "playMinutes=500\n"},
+    };
+    for (const Case& c : cases) {
+        SettingsHome home;
+        home.WriteSystem(system);
+        home.Write(c.before);
+        SettingsStore store(home.File());
+        FakeDialog dialog{.choose = answer, .pressStart = c.pressStart};
+
+        RunWith(store, dialog, home);
+
+        EXPECT_EQ(dialog.seen.musicEnabled, c.expectSeen.musicEnabled) << c.name;
+        EXPECT_EQ(dialog.seen.highQualityEnabled, c.expectSeen.highQualityEnabled) << c.name;
+        EXPECT_EQ(dialog.seen.childLock, c.expectSeen.childLock) << c.name;
+        EXPECT_EQ(dialog.seen.playMinutes, c.expectSeen.playMinutes) << c.name;
+        EXPECT_EQ(dialog.seen.keptPictures, c.expectSeen.keptPictures) << c.name;
+        EXPECT_EQ(dialog.seen.locked.musicEnabled, c.expectLocks.musicEnabled) << c.name;
+        EXPECT_EQ(dialog.seen.locked.highQualityEnabled, c.expectLocks.highQualityEnabled) << c.name;
+        EXPECT_EQ(dialog.seen.locked.childLock, c.expectLocks.childLock) << c.name;
+        EXPECT_EQ(dialog.seen.locked.playMinutes, c.expectLocks.playMinutes) << c.name;
+        EXPECT_EQ(dialog.seen.locked.keptPictures, c.expectLocks.keptPictures) << c.name << ": no number, no lock";
+        EXPECT_EQ(home.Text(), c.expectAfter) << c.name;
+    }
+}
+
+// On a first run the new file starts from the system-wide defaults, so the game started without
+// the launcher plays as the school set it up.
+TEST(LauncherFlow, AFirstRunStartsFromTheSystemDefaults)
+{
+    SettingsHome home;
+    home.WriteSystem("musicEnabled=0\nhighQualityEnabled=0 locked\nmapPieces=65535\n");
+    SettingsStore store(home.File());
+    FakeDialog dialog{.pressStart = false};
+    RunWith(store, dialog, home);
+    EXPECT_EQ(dialog.seen.musicEnabled, 0u);
+    EXPECT_EQ(dialog.seen.highQualityEnabled, 0u);
+    EXPECT_EQ(home.Text(), "musicEnabled=0\nhighQualityEnabled=0\nmapPieces=0\n") << "map pieces are never the system's";
 }
 
 } // namespace

@@ -85,6 +85,13 @@ extern "C" int rename(const char* from, const char* to)
     return real(from, to);
 }
 
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
+{
+    if (tracing) traced.push_back(std::string("name ") + from + " " + to);
+    static auto real = Next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
 extern "C" int link(const char* from, const char* to)
 {
     if (tracing) traced.push_back(std::string("name ") + from + " " + to);
@@ -115,6 +122,8 @@ std::optional<std::string> ReadAll(const fs::path& path)
 // What each save holds, so that any file found can be checked against what was written.
 
 constexpr const char* CheckName = "soakCheck";
+// The parents' limit on pictures the writer saves with, so that the folder gives some up.
+constexpr int KeptPictures = 10;
 
 uint32_t Mix(uint32_t value) { return value * 2654435761u ^ 0x5a5a5a5au; }
 
@@ -197,7 +206,7 @@ int Write(const std::string& kind, const fs::path& where, uint32_t first, bool o
             if (!SaveSettings(where, number)) return Fail("a settings write failed");
             Say("saved " + std::to_string(number));
         } else {
-            const painter::SaveResult result = painter::SavePicture(where, PictureBytes(number), std::chrono::system_clock::now());
+            const painter::SaveResult result = painter::SavePicture(where, PictureBytes(number), std::chrono::system_clock::now(), KeptPictures);
             if (!result.saved) return Fail("a picture was not saved: " + result.error);
             Say("saved " + std::to_string(number) + " " + result.file.filename().string());
         }
@@ -366,6 +375,9 @@ int SoakSettings(const fs::path& folder, int kills, std::mt19937& random)
 
 int SoakPictures(const fs::path& folder, int kills, std::mt19937& random)
 {
+    // A save gives up one picture at most, so each save killed after its picture took its name
+    // but before it made room leaves the folder one picture fuller for good.
+    int cutShort = 0;
     fs::create_directories(folder);
     struct Reported {
         uint32_t number;
@@ -400,7 +412,7 @@ int SoakPictures(const fs::path& folder, int kills, std::mt19937& random)
             next = number + 1;
         }
         figures.saves += static_cast<int>(run.lines.size());
-        ++next; // the one that may have landed when the kill came
+        const uint32_t landed = next++; // the one that may have landed when the kill came
 
         std::string why;
         std::vector<std::string> temporaries;
@@ -434,6 +446,7 @@ int SoakPictures(const fs::path& folder, int kills, std::mt19937& random)
             pictures[name] = *number;
         }
         if (!why.empty()) ++figures.torn;
+        if (std::any_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.second == landed; })) ++cutShort;
         if (why.empty()) CheckTemporaries(temporaries, figures, why);
         // Every reported picture is there as saved, unless enough newer ones made it give way.
         for (const Reported& saved : reported) {
@@ -447,7 +460,7 @@ int SoakPictures(const fs::path& folder, int kills, std::mt19937& random)
             // Gone, or its name taken again by a later save (perhaps one killed before it could
             // say so): either way enough newer pictures must have made it give way.
             const long newer = std::count_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.second > saved.number; });
-            if (newer < painter::KeptPictures) {
+            if (newer < KeptPictures) {
                 ++figures.lost;
                 why = "the saved picture " + saved.name + " is gone with only " + std::to_string(newer) + " newer ones";
             }
@@ -456,7 +469,7 @@ int SoakPictures(const fs::path& folder, int kills, std::mt19937& random)
         if (why.empty() && !reported.empty()) {
             const uint32_t last = reported.back().number;
             const long upToLast = std::count_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.second <= last; });
-            if (upToLast > painter::KeptPictures) why = std::to_string(upToLast) + " pictures kept after the last save";
+            if (upToLast > KeptPictures + cutShort) why = std::to_string(upToLast) + " pictures kept after the last save";
         }
         for (auto it = whole.begin(); it != whole.end();) it = pictures.count(it->first) ? std::next(it) : whole.erase(it);
         // Only the last few reports can still be checked against the folder.
@@ -473,7 +486,7 @@ int SoakPictures(const fs::path& folder, int kills, std::mt19937& random)
         if (!painter::IsSavedPicture(name)) return Fail("a save leaves " + name + " behind");
         ++kept;
     }
-    if (kept > painter::KeptPictures) return Fail("the folder keeps " + std::to_string(kept) + " pictures");
+    if (kept > KeptPictures + cutShort) return Fail("the folder keeps " + std::to_string(kept) + " pictures");
     Print("pictures", figures);
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "shell/game_timer.h"
 #include "shell/input.h"
 #include "shell/main_window.h"
+#include "shell/parents_exit.h"
+#include "shell/settings.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -324,3 +326,65 @@ TEST_F(FrameLoopTest, ATickDueRightAfterAResetIsCounted)
 }
 
 } // namespace
+
+// The child lock's way out: Ctrl+Alt+Q held for three seconds ends the game as closing the
+// window would; letting go earlier, or the lock being off, leaves it running. The ring shows
+// at the top-right corner while the chord is held.
+class ParentsExitTest : public FrameLoopTest {
+protected:
+    void TearDown() override
+    {
+        settings.childLock = 0;
+        parentsExit.Reset();
+        FrameLoopTest::TearDown();
+    }
+};
+
+TEST_F(ParentsExitTest, HoldingTheChordForThreeSecondsEndsTheGame)
+{
+    constexpr int RunTicks = 200;
+    const int ring = 640 - 28, ringTop = 28 - 20 + 2;
+    struct Case {
+        const char* name;
+        uint32_t childLock;
+        int holdTicks; // the chord goes down before tick 1 and up after this many
+        bool quits;
+        int ticksRun;
+    } cases[] = {
+        // The quit comes before the screen's own tick of that poll.
+        { "three seconds with the lock", 1, 100, true, ParentsExit::HoldTicks - 1 },
+        { "one second with the lock", 1, 30, false, RunTicks },
+        { "let go and held again: the count starts over", 1, -1, false, RunTicks },
+        { "three seconds without the lock", 0, 100, false, RunTicks },
+    };
+    for (const Case& c : cases) {
+        settings.childLock = c.childLock;
+        ResetInput();
+        Counts counts;
+        bool ringSeen = false, down = false;
+        auto screen = std::make_unique<ScriptedScreen>(counts);
+        screen->onTick = [&](ScriptedScreen& self) {
+            if (counts.ticks == RunTicks) self.running = 0;
+        };
+        TestWindow().script = [&](int frame) {
+            Clock().AdvanceTicks(1);
+            if (frame > 1 && TestWindow().lastFrameWidth > 0 && TestWindow().Pixel(ring, ringTop) != 0) ringSeen = true;
+            // Held for 70 frames of every 80 in the third case.
+            const bool held = c.holdTicks < 0 ? (frame % 80) < 70 : frame <= c.holdTicks;
+            if (held == down) return;
+            down = held;
+            for (int key : { vk::LeftControl, vk::LeftAlt, vk::Letter('Q') }) TestWindow().QueueKey(key, held);
+        };
+        bool quit = false;
+        try {
+            FrameLoop(std::move(screen), true);
+        } catch (const ExceptionQuit&) {
+            quit = true;
+        }
+        EXPECT_EQ(quit, c.quits) << c.name;
+        EXPECT_EQ(counts.ticks, c.ticksRun) << c.name;
+        EXPECT_EQ(counts.finishes, 1) << c.name;
+        EXPECT_EQ(ringSeen, c.childLock != 0) << c.name << ": the ring";
+        TestWindow().frames = 0;
+    }
+}

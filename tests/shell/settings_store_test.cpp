@@ -11,6 +11,7 @@
 #include "shell/settings.h"
 #include "shell/settings_store.h"
 #include "support/settings_home.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +62,34 @@ TEST(SettingsStoreFile, FollowsTheConfigHomeElseTheHomeFolder)
         ScopedVariable home("HOME", c.home);
         EXPECT_EQ(SettingsStore::UserFile(), fs::path(c.expected)) << c.name;
     }
+}
+
+// The system-wide file is looked for in each folder of $XDG_CONFIG_DIRS in turn, "/etc/xdg"
+// when it is unset or empty; relative folders are ignored.
+TEST(SystemSettingsFile, IsTheFirstOneFoundInTheConfigFolders)
+{
+    TempDir root;
+    root.Write("second/zandoriel/settings.ini", "childLock=1 locked\n");
+    root.Write("third/zandoriel/settings.ini", "childLock=0\n");
+    const std::string second = (root / "second").string(), third = (root / "third").string();
+    const std::string none = (root / "none").string();
+    struct Case {
+        const char* name;
+        std::string folders;
+        std::string expected;
+    } cases[] = {
+        {"the first that has one", none + ":" + second + ":" + third, second + "/zandoriel/settings.ini"},
+        {"relative folders are passed over", "second:" + third, third + "/zandoriel/settings.ini"},
+        {"none anywhere", none, ""},
+    };
+    for (const Case& c : cases) {
+        ScopedVariable folders("XDG_CONFIG_DIRS", c.folders.c_str());
+        EXPECT_EQ(SystemSettings::SystemFile(), fs::path(c.expected)) << c.name;
+    }
+    const SystemSettings system(root / "second/zandoriel/settings.ini");
+    EXPECT_TRUE(system.Find("CHILDLOCK").locked);
+    EXPECT_EQ(system.Find("childLock").value, 1u);
+    EXPECT_FALSE(system.Find("playMinutes").value);
 }
 
 struct SettingsStoreTest : ::testing::Test {

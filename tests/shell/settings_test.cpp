@@ -81,6 +81,36 @@ TEST_F(RegistrySettingsTest, TheChosenLanguageIsReadAsTextAndIsEmptyWithoutALine
     }
 }
 
+// The parents' settings come from the user's file over the system-wide one; a value locked there
+// holds whatever the user's file says.
+TEST_F(RegistrySettingsTest, ParentsSettingsFollowTheSystemFileAndItsLocks)
+{
+    struct Case {
+        const char* name;
+        const char* system;
+        const char* user;
+        uint32_t childLock, playMinutes, keptPictures, music;
+    } cases[] = {
+        {"nothing anywhere: all off", "", "", 0, 0, 0, 1},
+        {"the user's own", "", "childLock=1\nplayMinutes=45\nkeptPictures=30\n", 1, 45, 30, 1},
+        {"system defaults", "childLock=1\nplayMinutes=20\nmusicEnabled=0\n", "keptPictures=5\n", 1, 20, 5, 0},
+        {"the user's over unlocked defaults", "childLock=1\nplayMinutes=20\n", "childLock=0\nplayMinutes=60\n", 0, 60, 0, 1},
+        {"locked values hold", "childLock=1 locked\nplayMinutes=20 locked\nmusicEnabled=0 locked\n",
+         "childLock=0\nplayMinutes=60\nmusicEnabled=1\n", 1, 20, 0, 0},
+        {"limits are kept within 10 to 120", "", "playMinutes=3\n", 0, 10, 0, 1},
+        {"and above", "playMinutes=9999 locked\n", "", 0, 120, 0, 1},
+    };
+    for (const Case& c : cases) {
+        home.WriteSystem(c.system);
+        home.Write(c.user);
+        LoadRegistrySettings();
+        EXPECT_EQ(settings.childLock, c.childLock) << c.name;
+        EXPECT_EQ(settings.playMinutes, c.playMinutes) << c.name;
+        EXPECT_EQ(settings.keptPictures, c.keptPictures) << c.name;
+        EXPECT_EQ(settings.musicEnabled, c.music) << c.name;
+    }
+}
+
 TEST_F(RegistrySettingsTest, AnUnusableStoreGivesTheDefaults)
 {
     home.folder.Write("zandoriel", "a file where the folder should be");

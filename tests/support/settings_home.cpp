@@ -9,6 +9,16 @@
 namespace {
 
 constexpr const char* ConfigHomeVariable = "XDG_CONFIG_HOME";
+constexpr const char* ConfigDirsVariable = "XDG_CONFIG_DIRS";
+constexpr const char* SystemFolder = "system";
+
+void PutBack(const char* variable, const std::optional<std::string>& value)
+{
+    if (value)
+        setenv(variable, value->c_str(), 1);
+    else
+        unsetenv(variable);
+}
 
 // Code under test may load the settings without a test asking for it (the program's start-up
 // does); this keeps that away from the real user's files.
@@ -29,15 +39,25 @@ private:
 SettingsHome::SettingsHome()
 {
     if (const char* old = std::getenv(ConfigHomeVariable)) previous = old;
+    if (const char* old = std::getenv(ConfigDirsVariable)) previousSystem = old;
     setenv(ConfigHomeVariable, folder.Path().c_str(), 1);
+    setenv(ConfigDirsVariable, (folder / SystemFolder).c_str(), 1);
 }
 
 SettingsHome::~SettingsHome()
 {
-    if (previous)
-        setenv(ConfigHomeVariable, previous->c_str(), 1);
-    else
-        unsetenv(ConfigHomeVariable);
+    PutBack(ConfigHomeVariable, previous);
+    PutBack(ConfigDirsVariable, previousSystem);
+}
+
+std::filesystem::path SettingsHome::SystemFile() const
+{
+    return folder / SystemFolder / "zandoriel" / "settings.ini";
+}
+
+void SettingsHome::WriteSystem(const std::string& text) const
+{
+    folder.Write(std::string(SystemFolder) + "/zandoriel/settings.ini", text);
 }
 
 std::filesystem::path SettingsHome::File() const

@@ -6,8 +6,8 @@
 
 #include "support/temp_dir.h"
 
-// Points the per-user settings ($XDG_CONFIG_HOME) at a fresh folder for one test and puts the
-// old value back afterwards. Besides, every test program starts with a private settings folder
+// Points the per-user settings ($XDG_CONFIG_HOME) and the system-wide ones ($XDG_CONFIG_DIRS)
+// at a fresh folder for one test and puts the old values back afterwards. Besides, every test program starts with a private settings folder
 // of its own, so no test ever reads or writes the real user's settings.
 class SettingsHome {
 public:
@@ -21,11 +21,15 @@ public:
     // The file's bytes; nothing when it does not exist.
     std::optional<std::string> Text() const;
     void Write(const std::string& text) const;
+    // The system-wide settings file of this home.
+    std::filesystem::path SystemFile() const;
+    void WriteSystem(const std::string& text) const;
 
     TempDir folder;
 
 private:
     std::optional<std::string> previous;
+    std::optional<std::string> previousSystem;
 };
 
 // The settings file's text right after a first run.

@@ -8,7 +8,8 @@ export SDL_AUDIODRIVER=dummy
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Makes $WORK/game with links to the built programs and a private settings folder, and enters it.
+# Makes $WORK/game with links to the built programs and private settings folders (the user's and
+# the system-wide one), and enters it.
 enter_game_folder() {
   BUILT="$(cd "$1" && pwd)"
   GAME="$WORK/game"
@@ -17,6 +18,7 @@ enter_game_folder() {
     [[ -x "$BUILT/$program" ]] && ln -s "$BUILT/$program" "$GAME/$program"
   done
   export XDG_CONFIG_HOME="$WORK/config"
+  export XDG_CONFIG_DIRS="$WORK/system"
   cd "$GAME"
 }
 

@@ -11,6 +11,8 @@
 #include "games/minigames.h"
 #include "games/monkey/monkey.h"
 #include "shell/frame_loop.h"
+#include "shell/play_time.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -99,43 +101,63 @@ std::string CaseName(const ::testing::TestParamInfo<MonkeyCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, MonkeyTest, ::testing::ValuesIn(EveryGameAndDifficulty()), CaseName);
 
-class HubMonkeyTest : public Monkey {};
-
-// The whole world mashed from the house on: scenes change, films start and are clicked away,
-// dialogs are answered at random and games start and are mashed in turn. At the end Escape
-// leaves any game, dialogs are answered, and the hub is closed once it is the screen on top.
-TEST_F(HubMonkeyTest, MashingTheWorldNeverBreaksTheGame)
-{
-    const unsigned seed = MonkeySeed(4242);
-    const int ticks = EnvironmentNumber("MONKEY_TICKS", 4000);
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    long long ticksRun = 0;
-    TestWindow().maxFrames = ticks * 6 + 6000;
-    std::string onTop;
-    TestWindow().script = [&](int) {
-        Screen* screen = InnermostScreen();
-        onTop = screen ? typeid(*screen).name() : "";
-        if (auto* dialog = dynamic_cast<DialogScreen*>(screen)) onTop += " " + dialog->Scene().Name();
-        auto* hub = dynamic_cast<HubScreen*>(screen);
-        if (auto* dialog = dynamic_cast<DialogScreen*>(screen)) {
-            if (random() % 3 == 0) AnswerAtRandom(*dialog, random);
-        } else if (ticksRun < ticks) {
-            Mash(random);
-        } else if (hub) {
-            hub->running = 0;
-        } else {
-            PressEscape();
-            ClickAnywhere(random);
-        }
-        ticksRun += PassTime(random);
-    };
-    // The bed under the moon (or Ctrl+C) ends the game; a child who finds it starts again.
-    for (int run = 0; ticksRun < ticks; ++run) {
-        if (!PlayOneHubRun(ticksRun, run, "the world", onTop)) break;
+class HubMonkeyTest : public Monkey {
+protected:
+    void TearDown() override
+    {
+        settings.childLock = 0;
+        playTime.Start(0);
+        Monkey::TearDown();
     }
-    TestWindow().script = nullptr;
-    Report("the whole world", seed, ticksRun);
+
+    // The whole world mashed from the house on: scenes change, films start and are clicked
+    // away, dialogs are answered at random and games start and are mashed in turn. At the end
+    // Escape leaves any game, dialogs are answered, and the hub is closed once it is the screen
+    // on top.
+    void MashTheWorld(const char* what, unsigned defaultSeed)
+    {
+        const unsigned seed = MonkeySeed(defaultSeed);
+        const int ticks = EnvironmentNumber("MONKEY_TICKS", 4000);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        long long ticksRun = 0;
+        TestWindow().maxFrames = ticks * 6 + 6000;
+        std::string onTop;
+        TestWindow().script = [&](int) {
+            Screen* screen = InnermostScreen();
+            onTop = screen ? typeid(*screen).name() : "";
+            if (auto* dialog = dynamic_cast<DialogScreen*>(screen)) onTop += " " + dialog->Scene().Name();
+            auto* hub = dynamic_cast<HubScreen*>(screen);
+            if (auto* dialog = dynamic_cast<DialogScreen*>(screen)) {
+                if (random() % 3 == 0) AnswerAtRandom(*dialog, random);
+            } else if (ticksRun < ticks) {
+                Mash(random);
+            } else if (hub) {
+                hub->running = 0;
+            } else {
+                PressEscape();
+                ClickAnywhere(random);
+            }
+            ticksRun += PassTime(random);
+        };
+        // The bed under the moon (or Ctrl+C) ends the game; a child who finds it starts again.
+        for (int run = 0; ticksRun < ticks; ++run) {
+            if (!PlayOneHubRun(ticksRun, run, what, onTop)) break;
+        }
+        TestWindow().script = nullptr;
+        Report(what, seed, ticksRun);
+    }
+};
+
+TEST_F(HubMonkeyTest, MashingTheWorldNeverBreaksTheGame) { MashTheWorld("the whole world", 4242); }
+
+// The same with the parents' settings on: the leaving keys do nothing, and the play time runs
+// out a quarter of the way in, so games end at their level ends and every way leads to bed.
+TEST_F(HubMonkeyTest, MashingTheLockedWorldPastItsPlayTimeNeverBreaksTheGame)
+{
+    settings.childLock = 1;
+    playTime.StartTicks(EnvironmentNumber("MONKEY_TICKS", 4000) / 4);
+    MashTheWorld("the locked world", 4343);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/display.h"
 #include "platform/virtual_keys.h"
+#include "shell/play_time.h"
 #include "shell/settings.h"
 
 using namespace painter;
@@ -71,6 +72,52 @@ protected:
         EXPECT_EQ(step, Done);
     }
 };
+
+// The painter has no level end: when the play time is up it ends at once, and a picture with
+// paint not yet saved goes into the save folder first, so nothing the child made is lost.
+TEST_F(PainterAutoplayTest, WhenThePlayTimeIsUpThePaintedPictureIsSavedAndTheBookCloses)
+{
+    struct Case {
+        const char* name;
+        bool paint;
+        size_t savedPictures;
+    } cases[] = { { "painted", true, 1 }, { "nothing painted", false, 0 } };
+    for (const Case& c : cases) {
+        const fs::path pictures = folder / c.name;
+        settings.savepath = pictures.string();
+        enum Step { Wait, Clean, FillTool, FillClean, TimeUp, Closing };
+        int step = Wait;
+        PlayFromHub<PainterScreen>('B', 0, [&](PainterScreen& screen) {
+            switch (step) {
+            case Wait:
+                if (!screen.Armed()) return 1;
+                break;
+            case Clean:
+                ClickArea(screen, "PicSelAreaProc", "PicSel0");
+                break;
+            case FillTool:
+                ClickArea(screen, "FillAreaProc");
+                break;
+            case FillClean:
+                if (c.paint) Click(300, 200);
+                break;
+            case TimeUp:
+                playTime.StartTicks(0);
+                break;
+            default:
+                EXPECT_LT(step, Closing + 10) << c.name << ": the book stayed open";
+                break;
+            }
+            ++step;
+            return 1;
+        });
+        playTime.Start(0);
+        size_t saved = 0;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(pictures, error)) saved += IsSavedPicture(entry.path().filename().string());
+        EXPECT_EQ(saved, c.savedPictures) << c.name;
+    }
+}
 
 // The bot colours as a child would: the clean sheet filled blue, a drawing chosen and its
 // background filled red with the bucket, a red stroke and a white one with the brush, then it

@@ -111,43 +111,63 @@ TEST_F(SaveFolderTest, ASaveMakesTheFolderAndAUniqueUtcName)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "BM\x01\x02\x03");
 }
 
-TEST_F(SaveFolderTest, OnlyTheGamesOwnOldestPictureGivesWay)
+TEST(PainterBookNames, OnlyTheNamesTheGameGivesAreItsPictures)
 {
-    // The user's files, older than every picture, and ten pictures of the game.
-    Touch("holiday.jpg", 0);
-    Touch("p_notes.txt", 1);
-    fs::create_directory(dir / "p_folder.bmp");
-    for (int i = 0; i < 10; ++i) Touch("p_2020-01-01_00-00-0" + std::to_string(i) + ".bmp", 10 + i);
-    ASSERT_TRUE(SavePicture(dir.Path(), bytes, At(0)).saved);
-    const std::vector<std::string> names = Names();
-    EXPECT_EQ(std::count_if(names.begin(), names.end(), IsSavedPicture), 11) << "ten pictures and the folder";
-    EXPECT_EQ(std::find(names.begin(), names.end(), "p_2020-01-01_00-00-00.bmp"), names.end()) << "the oldest picture went";
-    for (const char* kept : { "holiday.jpg", "p_notes.txt", "p_folder.bmp", "p_2020-01-01_00-00-01.bmp", "p_2026-06-09_10-13-20.bmp" })
-        EXPECT_NE(std::find(names.begin(), names.end(), kept), names.end()) << kept;
+    const std::pair<const char*, bool> cases[] = {
+        { "p_2026-06-09_10-13-20.bmp", true },   { "p_2026-06-09_10-13-20_2.bmp", true },
+        { "p_2026-06-09_10-13-20_123.bmp", true }, { "p_family.bmp", false },
+        { "p_2020.bmp", false },                  { "p_2026-06-09.bmp", false },
+        { "p_2026-06-09_10-13-20_.bmp", false },   { "p_2026-06-09_10-13-20_x.bmp", false },
+        { "p_2026-06-09_10-13-20 (copy).bmp", false }, { "p_2026-06-09_10-13-20.bmp.txt", false },
+        { "P_2026-06-09_10-13-20.bmp", false },    { "p_2026-6-09_10-13-20.bmp", false },
+        { ".p_2026-06-09_10-13-20.bmp", false },   { "p_2026-06-09_10-13-20.png", false },
+    };
+    for (auto [name, ours] : cases) EXPECT_EQ(IsSavedPicture(name), ours) << name;
 }
 
-TEST_F(SaveFolderTest, NinePicturesAreAllKept)
+// The game's pictures, fifteen of them, oldest first, among the user's own files (older still):
+// whatever the number of saves, only game pictures go, one at most per save, and only when the
+// parents set a number.
+TEST_F(SaveFolderTest, SavesGiveUpAtMostOneOfTheGamesOwnPicturesAndOnlyWithALimit)
 {
-    for (int i = 0; i < 9; ++i) Touch("p_2020-01-01_00-00-0" + std::to_string(i) + ".bmp", i);
-    ASSERT_TRUE(SavePicture(dir.Path(), bytes, At(0)).saved);
-    EXPECT_EQ(Names().size(), 10u);
-}
-
-TEST_F(SaveFolderTest, AFolderLeftWithTooManyPicturesIsBroughtBackToTen)
-{
-    // A save cut short after its picture took its name, before it made room.
-    for (int i = 0; i < 12; ++i) Touch("p_2020-01-01_00-00-" + std::to_string(10 + i) + ".bmp", i);
-    ASSERT_TRUE(SavePicture(dir.Path(), bytes, At(0)).saved);
+    const std::vector<std::string> users { "p_family.bmp", "p_2020.bmp", "holiday.jpg", "p_notes.txt" };
+    struct Case {
+        const char* name;
+        int keep;
+        std::vector<size_t> countsAfterEachSave;
+    } cases[] = {
+        { "no limit keeps every picture", KeepEveryPicture, { 16, 17, 18, 19, 20, 21 } },
+        { "a limit of ten takes one a save", 10, { 15, 15, 15, 15, 15, 15 } },
+        { "a limit of twenty waits until it is passed", 20, { 16, 17, 18, 19, 20, 20 } },
+        { "a limit of one", 1, { 15, 15, 15 } },
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir.Path());
+        fs::create_directories(dir.Path());
+        for (size_t i = 0; i < users.size(); ++i) Touch(users[i], static_cast<int>(i));
+        fs::create_directory(dir / "p_2019-01-01_00-00-00.bmp");
+        for (int i = 0; i < 15; ++i) Touch("p_2020-01-01_00-00-" + std::to_string(10 + i) + ".bmp", 10 + i);
+        for (size_t save = 0; save < c.countsAfterEachSave.size(); ++save) {
+            ASSERT_TRUE(SavePicture(dir.Path(), bytes, At(static_cast<int>(save)), c.keep).saved) << c.name;
+            const std::vector<std::string> names = Names();
+            const size_t pictures = static_cast<size_t>(std::count_if(names.begin(), names.end(), IsSavedPicture)) - 1;
+            EXPECT_EQ(pictures, c.countsAfterEachSave[save]) << c.name << ", save " << save + 1;
+            for (const std::string& user : users)
+                EXPECT_NE(std::find(names.begin(), names.end(), user), names.end()) << c.name << ": " << user;
+            EXPECT_TRUE(fs::is_directory(dir / "p_2019-01-01_00-00-00.bmp")) << c.name;
+        }
+    }
+    // The last case took the oldest pictures, in order.
     const std::vector<std::string> names = Names();
-    EXPECT_EQ(names.size(), 10u);
-    for (const char* gone : { "p_2020-01-01_00-00-10.bmp", "p_2020-01-01_00-00-11.bmp", "p_2020-01-01_00-00-12.bmp" })
-        EXPECT_EQ(std::find(names.begin(), names.end(), gone), names.end()) << gone;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(std::find(names.begin(), names.end(), "p_2020-01-01_00-00-" + std::to_string(10 + i) + ".bmp"), names.end());
 }
 
 TEST_F(SaveFolderTest, PicturesOfOneWriteTimeGiveWayInTheOrderTheyWereSaved)
 {
-    // Twelve saves within one second and one step of the file system's clock: the turns 10
-    // and 11 came after 2 and 3, though their names sort before them.
+    // Eleven saves within one second and one step of the file system's clock: the turns 10
+    // and 11 came after 2 and 3, though their names sort before them. Two saves more, with a
+    // limit of ten, give up the first two.
     const auto sameTime = fs::file_time_type::clock::now() - std::chrono::hours(1);
     const std::string second = "p_2020-01-01_00-00-00";
     for (int turn = 1; turn <= 11; ++turn) {
@@ -155,9 +175,10 @@ TEST_F(SaveFolderTest, PicturesOfOneWriteTimeGiveWayInTheOrderTheyWereSaved)
         std::ofstream(path) << "x";
         fs::last_write_time(path, sameTime);
     }
-    ASSERT_TRUE(SavePicture(dir.Path(), bytes, At(0)).saved);
+    ASSERT_TRUE(SavePicture(dir.Path(), bytes, At(0), 10).saved);
+    ASSERT_TRUE(SavePicture(dir.Path(), bytes, At(0), 10).saved);
     const std::vector<std::string> names = Names();
-    EXPECT_EQ(names.size(), 10u);
+    EXPECT_EQ(names.size(), 11u);
     for (const std::string& gone : { second + ".bmp", second + "_2.bmp" })
         EXPECT_EQ(std::find(names.begin(), names.end(), gone), names.end()) << gone;
     for (const std::string& kept : { second + "_10.bmp", second + "_11.bmp", second + "_3.bmp" })
