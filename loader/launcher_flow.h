@@ -20,14 +20,13 @@ struct OptionLocks {
 struct LaunchOptions {
     uint32_t musicEnabled;
     uint32_t highQualityEnabled;
-    std::string language = {};
     uint32_t childLock = setting::DefaultChildLock;
     // 0 for no limit, else 10 to 120.
     uint32_t playMinutes = setting::DefaultPlayMinutes;
     // 0 keeps every picture.
     uint32_t keptPictures = setting::DefaultKeptPictures;
+    std::string language = {};
     OptionLocks locked {};
-};
 };
 
 // Shows the options and lets the user choose. True for "START!", with the boxes' states

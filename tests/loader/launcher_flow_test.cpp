@@ -101,7 +101,7 @@ TEST(LauncherFlow, TheLanguageLineIsWrittenOnlyWhenTheChoiceChangesIt)
         home.Write(c.before);
         SettingsStore store(home.File());
         std::optional<LaunchOptions> choose;
-        if (c.choose) choose = LaunchOptions{1, 1, c.choose};
+        if (c.choose) choose = LaunchOptions{.musicEnabled = 1, .highQualityEnabled = 1, .language = c.choose};
         FakeDialog dialog{.choose = choose, .pressStart = c.pressStart};
 
         RunWith(store, dialog, home);
