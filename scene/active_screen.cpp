@@ -151,7 +151,7 @@ void ActiveScreen::PlaySound(std::string_view soundName, bool force)
 {
     for (auto& sound : soundPlayers) {
         if (!sound->Loaded() || !SameNameIgnoringCase(sound->Name(), soundName)) continue;
-        if (force || !sound->IsPlaying()) sound->Play(1.0, 0.0, 0);
+        if (force || !sound->IsPlaying()) sound->PlayOnce();
         return;
     }
 }

@@ -46,8 +46,6 @@ const MinigameRules AlchemistRules {
     .tickAfterBegin = true,
 };
 
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
-
 } // namespace
 
 AlchemistScreen::AlchemistScreen(int difficulty) : MinigameScreen(AlchemistRules, difficulty) {}
@@ -108,13 +106,13 @@ void AlchemistScreen::TickGame()
     boom->Update();
 }
 
-void AlchemistScreen::OnBar() { PlayOnce(barSound); }
+void AlchemistScreen::OnBar() { barSound.PlayOnce(); }
 
-void AlchemistScreen::OnWall() { PlayOnce(wallSound); }
+void AlchemistScreen::OnWall() { wallSound.PlayOnce(); }
 
 void AlchemistScreen::OnBrick(int column, int row)
 {
-    PlayOnce(brickSound);
+    brickSound.PlayOnce();
     for (int i = 0; i < SparksPerBrick; ++i) {
         const float speed = 2.0f + static_cast<float>(std::rand() % 400) * 0.01f;
         sparks.Burst(static_cast<float>(CellWidth * column), static_cast<float>(CellHeight * row), speed, SparkWeight, SparkSize);

@@ -121,13 +121,13 @@ void CometsScreen::OnEscape() { engineSound.Stop(); }
 
 void CometsScreen::OnShot()
 {
-    netSound.Play(NetVolume, 0.0, 0);
+    netSound.PlayOnce(NetVolume);
     if (car != nullptr) car->SetMode("shot");
 }
 
 void CometsScreen::OnCatch(float x, float y)
 {
-    catchSound.Play(1.0, 0.0, 0);
+    catchSound.PlayOnce();
     for (int i = 0; i < SparksPerCatch; ++i) {
         sparks.Burst(x, y, 1.5f + static_cast<float>(std::rand() % 200) * 0.01f, SparkWeight, SparkSize);
     }

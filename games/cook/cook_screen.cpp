@@ -27,8 +27,6 @@ const MinigameRules CookRules {
     .tickAfterBegin = true,
 };
 
-void PlayOnce(Sound& sound, double volume = 1.0) { sound.Play(volume, 0.0, 0); }
-
 } // namespace
 
 CookScreen::CookScreen(int difficulty) : MinigameScreen(CookRules, difficulty) { SetFirstLevel(FirstLevelFor(difficulty)); }
@@ -140,11 +138,11 @@ void CookScreen::CookTurn(BmpSprite& cook)
     cook.SetPos(CookPlaces[game.cookCounter][0], CookPlaces[game.cookCounter][1]);
 }
 
-void CookScreen::OnPlateBreak() { PlayOnce(plateBreak); }
+void CookScreen::OnPlateBreak() { plateBreak.PlayOnce(); }
 
-void CookScreen::OnPlateCaught() { PlayOnce(click); }
+void CookScreen::OnPlateCaught() { click.PlayOnce(); }
 
-void CookScreen::OnPlatePut() { PlayOnce(platePut, PlatePutVolume); }
+void CookScreen::OnPlatePut() { platePut.PlayOnce(PlatePutVolume); }
 
 void CookScreen::OnPigEnters(int slot)
 {
@@ -166,7 +164,7 @@ void CookScreen::OnPigWalks(int slot)
 
 void CookScreen::OnPigLeaves(int slot)
 {
-    PlayOnce(pigDone);
+    pigDone.PlayOnce();
     pigSprites[slot].reset();
 }
 
@@ -179,7 +177,7 @@ void CookScreen::OnEating(bool anyone)
 void CookScreen::OnCookMove()
 {
     if (cookSprite) cookSprite->SetMode("default");
-    PlayOnce(cookMove);
+    cookMove.PlayOnce();
 }
 
 void CookScreen::OnThrowStart()

@@ -70,16 +70,16 @@ void DominoScreen::TickGame()
     if (game.Tick(input, *this) == DominoOutcome::LevelEnds) LevelWon();
 }
 
-void DominoScreen::OnPickUp(int /*piece*/) { pickUpSound.Play(1.0, 0.0, 0); }
+void DominoScreen::OnPickUp(int /*piece*/) { pickUpSound.PlayOnce(); }
 
-void DominoScreen::OnDropInTray(int /*piece*/) { pickUpSound.Play(1.0, 0.0, 0); }
+void DominoScreen::OnDropInTray(int /*piece*/) { pickUpSound.PlayOnce(); }
 
-void DominoScreen::OnDropOnSite(int /*piece*/) { dropSound.Play(1.0, 0.0, 0); }
+void DominoScreen::OnDropOnSite(int /*piece*/) { dropSound.PlayOnce(); }
 
 void DominoScreen::OnComplete()
 {
     Banner().ShowDone();
-    completeSound.Play(1.0, 0.0, 0);
+    completeSound.PlayOnce();
 }
 
 void DominoScreen::OnLeave() { Banner().Hide(); }

@@ -31,8 +31,6 @@ constexpr int FilesBeyondTheLastLevel = 4;
 
 const char* const FireNames[MaxFires] = { "Fire1", "Fire2", "Fire3" };
 
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
-
 void Extinguisher() { SetGameCursor("fireman\\exting", ExtinguisherHotX, ExtinguisherHotY); }
 
 void PlainPointer() { SetGameCursor("mouse", 0, 0); }
@@ -131,25 +129,25 @@ void FiremanScreen::OnShow(int fire, int window)
 {
     sprites[fire]->SetPos(WindowPositions[window].x, WindowPositions[window].y);
     sprites[fire]->SetMode("show");
-    PlayOnce(showSound);
+    showSound.PlayOnce();
 }
 
 void FiremanScreen::OnHit(int fire)
 {
     sprites[fire]->SetMode("hit");
     lastChunk[fire] = 0;
-    PlayOnce(hitSound);
+    hitSound.PlayOnce();
 }
 
 void FiremanScreen::OnDieDown(int fire)
 {
     sprites[fire]->SetMode("hide");
     lastChunk[fire] = 0;
-    PlayOnce(hideSound);
-    PlayOnce(missSound);
+    hideSound.PlayOnce();
+    missSound.PlayOnce();
 }
 
-void FiremanScreen::OnMiss() { PlayOnce(missSound); }
+void FiremanScreen::OnMiss() { missSound.PlayOnce(); }
 
 float FiremanScreen::FramePosition(int fire) { return sprites[fire]->FramePosition(); }
 

@@ -21,8 +21,6 @@ uint32_t ClockSeed()
     return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
-
 } // namespace
 
 HatsScreen::HatsScreen(std::optional<uint32_t> seed)
@@ -70,9 +68,9 @@ void HatsScreen::OnShuffleStart() { shakeSound.Play(1.0, 0.0, 1); }
 
 void HatsScreen::OnShuffleEnd() { shakeSound.Stop(); }
 
-void HatsScreen::OnRightGuess() { PlayOnce(goodSound); }
+void HatsScreen::OnRightGuess() { goodSound.PlayOnce(); }
 
-void HatsScreen::OnWrongGuess() { PlayOnce(wrongSound); }
+void HatsScreen::OnWrongGuess() { wrongSound.PlayOnce(); }
 
 void HatsScreen::DrawGame()
 {

@@ -85,7 +85,7 @@ void InstrumentsScreen::DrawGame()
     if (quiz) quiz->Draw(0, Display::Height - quiz->Height(), draw::Keyed);
 }
 
-void InstrumentsScreen::PlaySound(int sound) { sounds[sound].Play(1.0, 0.0, 0); }
+void InstrumentsScreen::PlaySound(int sound) { sounds[sound].PlayOnce(); }
 
 bool InstrumentsScreen::IsSoundPlaying(int sound) const { return sounds[sound].IsPlaying(); }
 

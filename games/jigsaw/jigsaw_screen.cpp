@@ -26,8 +26,6 @@ MinigameRules JigsawRules()
     };
 }
 
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
-
 } // namespace
 
 JigsawScreen::JigsawScreen(int difficulty)
@@ -94,11 +92,11 @@ void JigsawScreen::TickGame()
     }
 }
 
-void JigsawScreen::OnClick() { PlayOnce(clickSound); }
+void JigsawScreen::OnClick() { clickSound.PlayOnce(); }
 
 void JigsawScreen::OnComplete()
 {
-    PlayOnce(completeSound);
+    completeSound.PlayOnce();
     Banner().ShowDone();
 }
 

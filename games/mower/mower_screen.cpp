@@ -29,8 +29,6 @@ const MinigameRules MowerRules {
 // level file changes what it names.
 LawnGrid carriedGrid;
 
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
-
 } // namespace
 
 MowerScreen::MowerScreen(int difficulty) : MinigameScreen(MowerRules, difficulty) {}
@@ -131,11 +129,11 @@ void MowerScreen::EndOfAttempt()
     LevelLost();
 }
 
-void MowerScreen::OnGrass() { PlayOnce(grass); }
+void MowerScreen::OnGrass() { grass.PlayOnce(); }
 
 void MowerScreen::OnHit()
 {
-    PlayOnce(hit);
+    hit.PlayOnce();
     boom->SetMode("boom");
 }
 

@@ -33,8 +33,6 @@ constexpr int ToolY = 399, BrushX = 63, FillX = 136;
 bool previousKnown = false;
 int previousX = 0, previousY = 0;
 
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
-
 // Drawing into the canvas within its rectangle, put back as it was on every way out.
 class CanvasScope {
 public:
@@ -120,7 +118,7 @@ void PainterScreen::TickGame()
     const int x = mouseState.x, y = mouseState.y;
     if (mouseState.leftPressed) {
         if (x < PaletteRight) {
-            PlayOnce(colourClick);
+            colourClick.PlayOnce();
             SetColour(PaletteIndexAt(y));
         } else if (x < Canvas.right && y >= Canvas.top && y < Canvas.bottom && tool == Fill) {
             CanvasScope into(canvas);
@@ -167,7 +165,7 @@ void PainterScreen::DrawGame()
 
 void PainterScreen::Save()
 {
-    PlayOnce(saveClick);
+    saveClick.PlayOnce();
     const std::vector<uint8_t> bytes = EncodeBmp(*canvas->GetSurface(), Canvas, display.Layout());
     const SaveResult result = SavePicture(settings.savepath, bytes, std::chrono::system_clock::now());
     ++saves;
@@ -176,14 +174,14 @@ void PainterScreen::Save()
     if (result.saved) {
         Banner().ShowSaved();
     } else {
-        PlayOnce(failSound);
+        failSound.PlayOnce();
         Banner().ShowMessage("Not saved!");
     }
 }
 
 void PainterScreen::ChoosePicture(int index)
 {
-    PlayOnce(saveClick);
+    saveClick.PlayOnce();
     DrawTargetScope into(canvas->GetSurface());
     pictures[static_cast<size_t>(index)]->Draw(Canvas.left, Canvas.top, draw::Plain);
 }
@@ -191,14 +189,14 @@ void PainterScreen::ChoosePicture(int index)
 bool PainterScreen::BrushAreaProc(SceneObject* object, int event, const char* /*param*/)
 {
     PainterScreen* screen = HostOf<PainterScreen>(object);
-    if (screen && event == AreaClick) screen->tool = Brush, PlayOnce(screen->toolClick);
+    if (screen && event == AreaClick) screen->tool = Brush, screen->toolClick.PlayOnce();
     return true;
 }
 
 bool PainterScreen::FillAreaProc(SceneObject* object, int event, const char* /*param*/)
 {
     PainterScreen* screen = HostOf<PainterScreen>(object);
-    if (screen && event == AreaClick) screen->tool = Fill, PlayOnce(screen->toolClick);
+    if (screen && event == AreaClick) screen->tool = Fill, screen->toolClick.PlayOnce();
     return true;
 }
 

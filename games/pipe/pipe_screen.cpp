@@ -36,8 +36,6 @@ const char* SceneOf(int difficulty)
     return "pipe-03";
 }
 
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
-
 } // namespace
 
 PipeScreen::PipeScreen(int difficulty, std::optional<uint32_t> seed)
@@ -96,7 +94,7 @@ bool PipeScreen::PipeProc(SceneObject* object, int event, const char* /*param*/)
 {
     PipeScreen* screen = HostOf<PipeScreen>(object);
     if (event != AreaClick || screen == nullptr) return true;
-    if (screen->game.PickPatch(std::atoi(object->Param().c_str()))) PlayOnce(screen->pickSound);
+    if (screen->game.PickPatch(std::atoi(object->Param().c_str()))) screen->pickSound.PlayOnce();
     return true;
 }
 
@@ -128,9 +126,9 @@ void PipeScreen::TickGame()
 
 void PipeScreen::OnEscape() { waterSound.Stop(); }
 
-void PipeScreen::OnPatchGood() { PlayOnce(goodSound); }
+void PipeScreen::OnPatchGood() { goodSound.PlayOnce(); }
 
-void PipeScreen::OnPatchWrong() { PlayOnce(wrongSound); }
+void PipeScreen::OnPatchWrong() { wrongSound.PlayOnce(); }
 
 void PipeScreen::OnBurst() { boom->SetMode("boom"); }
 

@@ -33,8 +33,6 @@ constexpr int SmallWidths[10] = { 9, 8, 9, 9, 10, 9, 9, 9, 9, 9 };
 constexpr int LargeWidths[10] = { 15, 14, 15, 14, 16, 14, 15, 15, 14, 14 };
 constexpr int HelpBlinkShown = 30, HelpBlinkPeriod = 45;
 
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
-
 std::string Digits(int number) { return std::to_string(std::max(number, 0)); }
 
 // A line two pixels wide, as the figure's lines are drawn.
@@ -137,35 +135,35 @@ void SkyScreen::TickGame()
     scene.Update();
 }
 
-void SkyScreen::OnHoverStart() { PlayOnce(hoverSound); }
+void SkyScreen::OnHoverStart() { hoverSound.PlayOnce(); }
 
-void SkyScreen::OnGood() { PlayOnce(goodSound); }
+void SkyScreen::OnGood() { goodSound.PlayOnce(); }
 
-void SkyScreen::OnWrong() { PlayOnce(wrongSound); }
+void SkyScreen::OnWrong() { wrongSound.PlayOnce(); }
 
 void SkyScreen::OnComplete()
 {
     helpBlink = 0;
     reveal.Init(picture, background, 0, 0, 0);
-    PlayOnce(completeSound);
+    completeSound.PlayOnce();
 }
 
 void SkyScreen::OnHelpHover()
 {
-    if (!clickForHelp.IsPlaying()) PlayOnce(clickForHelp);
+    if (!clickForHelp.IsPlaying()) clickForHelp.PlayOnce();
 }
 
 void SkyScreen::OnHelpClick()
 {
     clickForHelp.Stop();
-    PlayOnce(nextNumber);
+    nextNumber.PlayOnce();
 }
 
 bool SkyScreen::NextNumberVoicePlaying() { return nextNumber.IsPlaying(); }
 
 void SkyScreen::SayNumber(int number)
 {
-    if (number >= 1 && number <= MaxStars) PlayOnce(numbers[static_cast<size_t>(number - 1)]);
+    if (number >= 1 && number <= MaxStars) numbers[static_cast<size_t>(number - 1)].PlayOnce();
 }
 
 bool SkyScreen::StepReveal() { return reveal.Step(); }

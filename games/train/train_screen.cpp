@@ -112,9 +112,9 @@ void TrainScreen::TickGame()
     cargoPhase = (cargoPhase + 1) % CargoPhases;
 }
 
-void TrainScreen::OnCargo(int /*slot*/) { cargoSound.Play(1.0, 0.0, 0); }
+void TrainScreen::OnCargo(int /*slot*/) { cargoSound.PlayOnce(); }
 
-void TrainScreen::OnSwitch(int /*index*/) { switchSound.Play(1.0, 0.0, 0); }
+void TrainScreen::OnSwitch(int /*index*/) { switchSound.PlayOnce(); }
 
 void TrainScreen::DrawGame()
 {

@@ -65,11 +65,11 @@ void TwinsScreen::TickGame()
     }
 }
 
-void TwinsScreen::OnTurn(int /*column*/, int /*row*/) { cardSound.Play(1.0, 0.0, 0); }
+void TwinsScreen::OnTurn(int /*column*/, int /*row*/) { cardSound.PlayOnce(); }
 
-void TwinsScreen::OnPair() { goodSound.Play(1.0, 0.0, 0); }
+void TwinsScreen::OnPair() { goodSound.PlayOnce(); }
 
-void TwinsScreen::OnWrongPair() { wrongSound.Play(1.0, 0.0, 0); }
+void TwinsScreen::OnWrongPair() { wrongSound.PlayOnce(); }
 
 void TwinsScreen::OnComplete(int seconds) { Banner().ShowTime(seconds); }
 
