@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "audio/music_player.h"
+#include "games/kit/boom.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "platform/virtual_keys.h"
@@ -23,18 +24,18 @@ constexpr int InnerLeft = CellWidth - OffsetX;
 constexpr int InnerRight = CellWidth * (Columns - 1) - OffsetX;
 // The bar picture's top sits a little below the line the ball bounces on.
 constexpr int BarPictureTop = BarLine - OffsetY + 4;
-constexpr int BoomX = 128, BoomY = 185;
 constexpr int MusicVolume = 80;
 constexpr int SparkCount = 100;
 constexpr int SparksPerBrick = 16;
 constexpr float SparkWeight = 7.0f;
 constexpr int SparkSize = 2;
 
+// Any other difficulty plays with the hardest bar.
 const char* BarSet(int difficulty)
 {
-    if (difficulty == 1) return "Alchemist\\bar1-h%d";
-    if (difficulty == 2) return "Alchemist\\bar2-h%d";
-    return "Alchemist\\bar3-h%d";
+    if (difficulty == 1) return AlchemistScreen::BarPictures[0];
+    if (difficulty == 2) return AlchemistScreen::BarPictures[1];
+    return AlchemistScreen::BarPictures[2];
 }
 
 const MinigameRules AlchemistRules {
@@ -58,8 +59,7 @@ int AlchemistScreen::BarPictureLeft(int barX, int pictureWidth)
 
 void AlchemistScreen::BeginGame()
 {
-    boom = std::make_unique<BmpSprite>();
-    boom->Init("Boom", "boom", BoomX, BoomY, 1);
+    boom = MakeBoom();
     background = bitmapCache.Acquire("Alchemist\\bkg");
     ball = bitmapCache.Acquire("Alchemist\\ball");
     bars.Acquire(BarSet(Difficulty()), StartSpareBalls + 1);
@@ -119,7 +119,7 @@ void AlchemistScreen::OnBrick(int column, int row)
     }
 }
 
-void AlchemistScreen::OnFloor() { boom->SetMode("boom"); }
+void AlchemistScreen::OnFloor() { boom->SetMode(BoomLostMode); }
 
 void AlchemistScreen::DrawGame()
 {

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "audio/music_player.h"
+#include "games/kit/level_run.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
+#include "graphics/display.h"
 #include "scene/bmp_sprite.h"
 #include "shell/input.h"
 
@@ -22,7 +24,6 @@ constexpr float SparkWeight = 11.0f;
 constexpr int SparkSize = 2;
 // The comet's picture has the point the game follows this far in.
 constexpr int CometHotX = 34, CometHotY = 31;
-constexpr int ScreenWidth = 640;
 constexpr int LivesMargin = 5;
 constexpr int TopRow = 10;
 constexpr int PointsLeft = 10;
@@ -32,7 +33,7 @@ constexpr int PointsLeft = 10;
 CometsScreen::CometsScreen(int difficulty)
     : MinigameScreen(MinigameRules { .mapPiece = MapPiece, .drawsPointer = false, .tickAfterBegin = true }, difficulty)
 {
-    SetFirstLevel(comets::FirstLevel(difficulty));
+    SetFirstLevel(FirstLevelOfDifficulty(difficulty));
 }
 
 bool CometsScreen::CarProc(SceneObject* object, int /*event*/, const char* /*param*/)
@@ -137,7 +138,7 @@ void CometsScreen::DrawGame()
 {
     scene.DrawBackground();
     for (int i = 1; i <= game.lives; ++i) {
-        livesPicture->Draw(ScreenWidth - (livesPicture->Width() + LivesMargin) * i, TopRow, draw::Keyed);
+        livesPicture->Draw(Display::Width - (livesPicture->Width() + LivesMargin) * i, TopRow, draw::Keyed);
     }
     for (int i = 0; i < game.CometsToCome(); ++i) {
         pointPicture->Draw(PointsLeft + pointPicture->Width() * i, TopRow, draw::Keyed);

@@ -5,6 +5,7 @@
 
 #include "audio/music_player.h"
 #include "games/kit/level_files.h"
+#include "games/kit/level_run.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "shell/game_cursor.h"
@@ -26,8 +27,6 @@ constexpr int FirstSplashFrame = 7;
 constexpr int SplashOffsetX = 38, SplashOffsetY = 18;
 constexpr int ChargesPerColumn = 5;
 constexpr int ExtinguisherHotX = 7, ExtinguisherHotY = 11;
-// A game ends four levels before its last file, whatever level it started at.
-constexpr int FilesBeyondTheLastLevel = 4;
 
 const char* const FireNames[MaxFires] = { "Fire1", "Fire2", "Fire3" };
 
@@ -40,7 +39,7 @@ void PlainPointer() { SetGameCursor("mouse", 0, 0); }
 FiremanScreen::FiremanScreen(int difficulty)
     : MinigameScreen(MinigameRules { .mapPiece = MapPiece, .pointerWhilePaused = false, .tickAfterBegin = true }, difficulty)
 {
-    SetFirstLevel(fireman::FirstLevel(difficulty));
+    SetFirstLevel(FirstLevelOfDifficulty(difficulty));
 }
 
 bool FiremanScreen::FiremanWindowProc(SceneObject* object, int event, const char* param)
@@ -80,12 +79,7 @@ void FiremanScreen::FinishGame()
     PlainPointer();
 }
 
-// The next level is offered while the file four numbers on exists, counted from the first
-// level of the run, so that every difficulty plays as many levels.
-bool FiremanScreen::HasLevel(int number) const
-{
-    return FiremanLevels().Exists(number - FirstLevel() + 1 + FilesBeyondTheLastLevel);
-}
+bool FiremanScreen::HasLevel(int number) const { return RunHasLevel(FiremanLevels(), FirstLevel(), number); }
 
 void FiremanScreen::LoadLevel(int number)
 {

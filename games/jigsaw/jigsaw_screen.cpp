@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "audio/music_player.h"
+#include "games/kit/level_run.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
 #include "graphics/shapes.h"
@@ -31,7 +32,7 @@ MinigameRules JigsawRules()
 JigsawScreen::JigsawScreen(int difficulty)
     : MinigameScreen(JigsawRules(), difficulty), pictures(std::rand() % PictureCount)
 {
-    SetFirstLevel(jigsaw::StartLevel(difficulty));
+    SetFirstLevel(FirstLevelOfDifficulty(difficulty));
 }
 
 void JigsawScreen::BeginGame()

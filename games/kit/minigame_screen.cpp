@@ -37,8 +37,10 @@ void MinigameScreen::StartLevel(int number)
     ShowLoading();
     level = number;
     levelStarted = true;
-    LoadLevel(number);
-    AnnounceLevel(number);
+    if (rules.levels) {
+        LoadLevel(number);
+        AnnounceLevel(number);
+    }
     gameTimer.Reset();
 }
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr float ScreenRight = 639.0f;
-constexpr float ScreenBottom = 479.0f;
+constexpr float ScreenRight = Display::Width - 1;
+constexpr float ScreenBottom = Display::Height - 1;
 constexpr int HalfTurnDegrees = 180;
 constexpr double RadiansPerDegree = 0.017453292519444445;
 

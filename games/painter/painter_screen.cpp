@@ -1,7 +1,6 @@
 #include "games/painter/painter_screen.h"
 
 #include <chrono>
-#include <cstdio>
 #include <utility>
 
 #include "base/ascii_name.h"
@@ -9,6 +8,7 @@
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
 #include "graphics/flood_fill.h"
+#include "graphics/picture_set.h"
 #include "games/painter/painter_book.h"
 #include "shell/game_cursor.h"
 #include "shell/input.h"
@@ -19,8 +19,10 @@ using namespace painter;
 
 namespace {
 
+// One sheet, no levels.
 constexpr MinigameRules PainterRules {
     .pausable = false,
+    .levels = false,
     .birdsOnEscape = false,
     .drawsPointer = false,
 };
@@ -67,12 +69,10 @@ void PainterScreen::BeginGame()
     pictures[0] = bitmapCache.Acquire("painter\\pic_clean");
     {
         DrawTargetScope into(canvas->GetSurface());
-        char name[48];
         for (int j = 0; j < ShownPictures; ++j) {
-            std::snprintf(name, sizeof name, "painter\\pics\\pic%02d", chosen[static_cast<size_t>(j)]);
-            pictures[static_cast<size_t>(j) + 1] = bitmapCache.Acquire(name);
-            std::snprintf(name, sizeof name, "painter\\picsmin\\pic%02d", chosen[static_cast<size_t>(j)]);
-            Bitmap* thumbnail = bitmapCache.Acquire(name);
+            const int drawing = chosen[static_cast<size_t>(j)];
+            pictures[static_cast<size_t>(j) + 1] = bitmapCache.Acquire(PictureSet::Name(Drawings, drawing).c_str());
+            Bitmap* thumbnail = bitmapCache.Acquire(PictureSet::Name(Thumbnails, drawing).c_str());
             thumbnail->Draw(ThumbnailX, ThumbnailY[j], draw::Plain);
             bitmapCache.Release(thumbnail);
         }

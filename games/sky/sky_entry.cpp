@@ -1,12 +1,8 @@
 #include "games/sky/sky_entry.h"
 
+#include "games/kit/level_check.h"
 #include "games/sky/sky_game.h"
 #include "games/sky/sky_screen.h"
-#include <filesystem>
-#include <string>
-
-#include "base/exception.h"
-#include "resources/resource_path.h"
 
 namespace {
 
@@ -34,11 +30,7 @@ const MinigameResource resources[] = {
 void CheckLevels()
 {
     for (int level = 1; sky::Levels().Exists(level); ++level) {
-        const sky::Level read = sky::LoadLevel(level);
-        const std::string picture = ResolveResource(ResourceKind::Picture, ("sky\\" + read.picture).c_str());
-        if (!std::filesystem::is_regular_file(picture)) {
-            throw Exception("Sky level %d: its picture %s is missing", level, picture.c_str());
-        }
+        RequireLevelPicture(SkyScreen::FigurePicture(sky::LoadLevel(level).picture), level);
     }
 }
 

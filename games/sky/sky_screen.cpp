@@ -47,6 +47,8 @@ void ThickLine(int x0, int y0, int x1, int y1, uint16_t color)
 
 SkyScreen::SkyScreen() : MinigameScreen(SkyRules, 0) {}
 
+std::string SkyScreen::FigurePicture(const std::string& name) { return "sky\\" + name; }
+
 int SkyScreen::NumberWidth(int number, bool large)
 {
     int width = 0;
@@ -67,8 +69,8 @@ void SkyScreen::BeginGame()
     mainArea = scene.FindObjectAs<ActiveArea>("Main");
     if (!helpArea || !mainArea) throw Exception("The scene \"Sky\" needs the areas \"Help\" and \"Main\"");
     skyPixels.clear();
-    for (int y = 0; y < ScreenHeight; ++y) {
-        for (int x = 0; x < ScreenWidth; ++x) {
+    for (int y = 0; y < Display::Height; ++y) {
+        for (int x = 0; x < Display::Width; ++x) {
             if (mainArea->Contains(x, y)) skyPixels.emplace_back(static_cast<short>(x), static_cast<short>(y));
         }
     }
@@ -119,7 +121,7 @@ void SkyScreen::LoadLevel(int number)
     bitmapCache.Release(std::exchange(background, nullptr));
     bitmapCache.Release(std::exchange(picture, nullptr));
     background = bitmapCache.Acquire("Sky\\bkg");
-    picture = bitmapCache.Acquire(("sky\\" + read.picture).c_str());
+    picture = bitmapCache.Acquire(FigurePicture(read.picture).c_str());
     game.Start(std::move(read));
     game.MakeTwinkles(skyPixels);
 }

@@ -14,11 +14,6 @@ using namespace xylophone;
 
 namespace {
 
-const char* const noteSoundNames[NoteCount] = {
-    "Xylophone\\do", "Xylophone\\re", "Xylophone\\mi", "Xylophone\\fa",
-    "Xylophone\\sol", "Xylophone\\la", "Xylophone\\si", "Xylophone\\do2",
-};
-
 // Four keys for each bar, in rows across the keyboard: the digit, then the three letters
 // below it (the comma for the upper do).
 const int noteKeys[NoteCount][4] = {
@@ -44,6 +39,7 @@ constexpr const char* FreePlay = "NONE";
 // No levels, no pause, no music, and the mallet instead of the pointer.
 constexpr MinigameRules GameRules {
     .pausable = false,
+    .levels = false,
     .birdsOnEscape = false,
     .drawsPointer = false,
 };
@@ -61,7 +57,7 @@ void XylophoneScreen::BeginGame()
     scene.RegisterProc("CymbalAreaProc", CymbalAreaProc);
     scene.RegisterProc("MusicProc", MusicProc);
     scene.Load("Xylophone");
-    for (int note = 0; note < NoteCount; ++note) notes[note].Load(noteSoundNames[note]);
+    for (int note = 0; note < NoteCount; ++note) notes[note].Load(NoteSoundNames[note]);
 }
 
 void XylophoneScreen::FinishGame()

@@ -6,6 +6,7 @@
 #include "flow/flow_fixture.h"
 #include "games/kit/level_files.h"
 #include "games/kit/level_flow.h"
+#include "games/kit/level_run.h"
 #include "games/kit/sparks.h"
 #include "graphics/picture_set.h"
 #include "resources/parser.h"
@@ -91,6 +92,30 @@ TEST_F(MinigameKitTest, LevelFilesAreNumberedCountedAndReadWithOneMessage)
         FAIL() << "a missing level was read";
     } catch (const Exception& error) {
         EXPECT_STREQ(error.Text(), "No level: data_demo/bitmaps/game/level03.txt");
+    }
+}
+
+// A harder difficulty starts further on, and every run plays as many levels: with the files a
+// game needs, each run reaches its award level with a level after it, and the hardest ends on
+// the last file.
+TEST_F(MinigameKitTest, EveryDifficultysRunStartsOnItsOwnLevelAndPlaysAsManyLevels)
+{
+    const int firstLevels[][2] = { { 1, 1 }, { 2, 3 }, { 3, 5 }, { 0, 1 }, { 4, 1 }, { -2, 1 } };
+    for (auto [difficulty, first] : firstLevels) EXPECT_EQ(FirstLevelOfDifficulty(difficulty), first) << difficulty;
+
+    const LevelFiles files(ResourceKind::TextScript, "bitmaps\\game\\level%02d");
+    std::filesystem::create_directories("data_demo/bitmaps/game");
+    for (int level = 1; level <= LevelFilesNeeded; ++level) std::ofstream(files.Path(level)) << "(level)\n";
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+        SCOPED_TRACE(difficulty);
+        const int first = FirstLevelOfDifficulty(difficulty);
+        int last = first;
+        while (RunHasLevel(files, first, last + 1)) ++last;
+        EXPECT_EQ(last - first + 1, LevelFilesNeeded - FilesBeyondTheRun + 1);
+        EXPECT_TRUE(RunHasLevel(files, first, first + LevelFlow::DefaultAwardLevel)) << "a level follows the award level";
+        if (difficulty == 3) {
+            EXPECT_EQ(last, LevelFilesNeeded) << "the hardest run ends on the last file";
+        }
     }
 }
 
