@@ -1,7 +1,6 @@
 #include "games/alchemist/alchemist_screen.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "audio/music_player.h"
@@ -27,6 +26,8 @@ constexpr int BarPictureTop = BarLine - OffsetY + 4;
 constexpr int MusicVolume = 80;
 constexpr int SparkCount = 100;
 constexpr int SparksPerBrick = 16;
+constexpr float SparkMinSpeed = 2.0f;
+constexpr int SparkSpeedSpread = 400;
 constexpr float SparkWeight = 7.0f;
 constexpr int SparkSize = 2;
 
@@ -113,10 +114,8 @@ void AlchemistScreen::OnWall() { wallSound.PlayOnce(); }
 void AlchemistScreen::OnBrick(int column, int row)
 {
     brickSound.PlayOnce();
-    for (int i = 0; i < SparksPerBrick; ++i) {
-        const float speed = 2.0f + static_cast<float>(std::rand() % 400) * 0.01f;
-        sparks.Burst(static_cast<float>(CellWidth * column), static_cast<float>(CellHeight * row), speed, SparkWeight, SparkSize);
-    }
+    sparks.Bursts(SparksPerBrick, static_cast<float>(CellWidth * column), static_cast<float>(CellHeight * row), SparkMinSpeed,
+                  SparkSpeedSpread, SparkWeight, SparkSize);
 }
 
 void AlchemistScreen::OnFloor() { boom->SetMode(BoomLostMode); }

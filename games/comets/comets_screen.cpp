@@ -1,6 +1,5 @@
 #include "games/comets/comets_screen.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "audio/music_player.h"
@@ -20,6 +19,8 @@ constexpr double EngineVolume = 0.55;
 constexpr double NetVolume = 0.8;
 constexpr int SparkCount = 100;
 constexpr int SparksPerCatch = 18;
+constexpr float SparkMinSpeed = 1.5f;
+constexpr int SparkSpeedSpread = 200;
 constexpr float SparkWeight = 11.0f;
 constexpr int SparkSize = 2;
 // The comet's picture has the point the game follows this far in.
@@ -129,9 +130,7 @@ void CometsScreen::OnShot()
 void CometsScreen::OnCatch(float x, float y)
 {
     catchSound.PlayOnce();
-    for (int i = 0; i < SparksPerCatch; ++i) {
-        sparks.Burst(x, y, 1.5f + static_cast<float>(std::rand() % 200) * 0.01f, SparkWeight, SparkSize);
-    }
+    sparks.Bursts(SparksPerCatch, x, y, SparkMinSpeed, SparkSpeedSpread, SparkWeight, SparkSize);
 }
 
 void CometsScreen::DrawGame()

@@ -18,6 +18,8 @@ namespace {
 constexpr int MusicVolume = 90;
 constexpr int SparkCount = 100;
 constexpr int DropsPerClick = 16;
+constexpr float DropMinSpeed = 2.0f;
+constexpr int DropSpeedSpread = 400;
 constexpr float DropWeight = 7.0f;
 constexpr int DropSize = 2;
 constexpr int MaskX = 132, MaskY = 4;
@@ -98,10 +100,8 @@ void FiremanScreen::TickGame()
         return;
     }
     if (outcome == FiremanOutcome::Playing && mouseState.leftPressed) {
-        for (int i = 0; i < DropsPerClick; ++i) {
-            const float speed = 2.0f + static_cast<float>(std::rand() % 400) * 0.01f;
-            sparks.Burst(static_cast<float>(mouseState.x), static_cast<float>(mouseState.y), speed, DropWeight, DropSize);
-        }
+        sparks.Bursts(DropsPerClick, static_cast<float>(mouseState.x), static_cast<float>(mouseState.y), DropMinSpeed, DropSpeedSpread,
+                      DropWeight, DropSize);
     }
     for (int i = 0; i < game.Firecount(); ++i) {
         lastChunk[i] = sprites[i]->CurrentChunk();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,12 @@ TEST_F(MinigameKitTest, SparksFlyFallAndLeaveTheScreen)
     for (int i = 0; i < 3; ++i) sparks.Burst(320, 240, 2, 0, 2);
     EXPECT_EQ(sparks.At(1).size, 2) << "a full pool takes no more";
     for (int i = 0; i < 2; ++i) EXPECT_LE(sparks.At(i).vy, 1e-6) << "bursts start upward or sideways";
+    sparks.Clear();
+    sparks.Bursts(2, 100, 50, 3, 1, 0, 1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(sparks.At(i).x, 100);
+        EXPECT_NEAR(std::hypot(sparks.At(i).vx, sparks.At(i).vy), 3, 1e-4) << "a spread of one hundredth adds nothing";
+    }
     Surface frame(Wide, High);
     frame.Fill(0);
     DrawTargetScope scope(&frame);
