@@ -54,7 +54,7 @@ void CheckScene()
     }
     for (int i = 0; i < scene.ObjectCount(); ++i) {
         const SceneObject& object = *scene.Object(i);
-        if (!SameNameIgnoringCase(object.ProcName(), "MusicProc") || SameNameIgnoringCase(object.Param(), "NONE")) continue;
+        if (!SameNameIgnoringCase(object.ProcName(), "MusicProc") || SameNameIgnoringCase(object.Param(), FreePlayCard)) continue;
         LoadMelody(object.Param());
     }
 }

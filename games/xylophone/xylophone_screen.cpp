@@ -33,9 +33,6 @@ constexpr int HandOffsetX = 10;
 constexpr int HandOffsetY = 10;
 constexpr int MalletHot = 23;
 
-// The melody card that returns to free play.
-constexpr const char* FreePlay = "NONE";
-
 // No levels, no pause, no music, and the mallet instead of the pointer.
 constexpr MinigameRules GameRules {
     .pausable = false,
@@ -83,7 +80,7 @@ void XylophoneScreen::OnNote(int note) { notes[note].Play(1.0, NotePan(note), 0)
 
 void XylophoneScreen::StartMelody(const char* name)
 {
-    if (SameNameIgnoringCase(name, FreePlay)) {
+    if (SameNameIgnoringCase(name, FreePlayCard)) {
         game.StopMelody();
         return;
     }

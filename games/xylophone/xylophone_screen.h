@@ -17,6 +17,9 @@ inline constexpr std::array<const char*, xylophone::NoteCount> NoteSoundNames {
     "Xylophone\\sol", "Xylophone\\la", "Xylophone\\si", "Xylophone\\do2",
 };
 
+// The song card that names no song but returns to free play.
+inline constexpr const char* FreePlayCard = "NONE";
+
 // The musician's xylophone: the scene "Xylophone" with its eight bars ("CymbalAreaProc") and
 // its song cards ("MusicProc"). A song is first played by itself with a hand tapping each
 // bar, then waits for the player note by note. The mallet stands in for the pointer. No
