@@ -45,6 +45,8 @@ public:
     // Plays from the start: volume 1 full to 0 quietest, pan -1 left to 1 right, loop until
     // stopped when `loop` is non-zero. Returns 0 (also when nothing can play).
     int Play(double volume, double pan, int loop);
+    // The usual way a game plays an effect: once, from the middle, at `volume`.
+    void PlayOnce(double volume = 1.0) { Play(volume, 0.0, 0); }
     // Stops where it is; the next Play starts from the beginning anyway.
     void Stop();
     bool IsPlaying() const;

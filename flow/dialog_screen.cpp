@@ -19,7 +19,7 @@ bool DialogScreenHandler(SceneObject* object, int event, const char* param)
     switch (event) {
     case AreaClick:
         if (DialogScreen* dialog = HostOf<DialogScreen>(object)) {
-            dialog->ClickSound().Play(1.0, 0.0, 0);
+            dialog->ClickSound().PlayOnce();
             dialog->Choose(AreaNumber(param));
         }
         SetGameCursor("mouse", 0, 0);

@@ -72,7 +72,7 @@ bool AdvProc(SceneObject* object, int event, const char* param)
     {
         HubScreen* hub = HostOf<HubScreen>(object);
         if (!hub) break;
-        hub->ClickSound().Play(1.0, 0.0, 0);
+        hub->ClickSound().PlayOnce();
         SetGameCursor("mouse", 0, 0);
         hub->SetCommand(param ? param : "");
     }

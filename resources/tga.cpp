@@ -166,6 +166,27 @@ std::unique_ptr<uint8_t[]> ReadPixels(std::FILE* file, size_t pixelBytes, const 
     return pixels;
 }
 
+// Reads the header of a picture for LoadTga and checks that the loader can read its pixels.
+TgaHeader ReadPictureHeader(std::FILE* file, const char* name)
+{
+    HeaderBytes raw = ReadHeaderBytes(file);
+    if (!raw.HasLeadingFields()) throw Exception("Nie moge czytac pliku %s!", name);
+    TgaHeader header = ParseHeader(raw);
+    if (header.colorMapType != NoColorMap) throw Exception("Plik: %s\nColorMap - cos nie tak!", name);
+    if (header.imageType != UncompressedTrueColor)
+        throw Exception("Plik: %s\nBitmapy musza byc zapisane w formacie niekompresowane-RGB!", name);
+    if (!raw.IsComplete()) throw Exception("Nie moge czytac pliku %s!", name);
+
+    if (header.descriptor & RowsTopToBottom)
+        throw Exception("Plik: %s\nUstawiony bit REV_VERT w pliku TGA!\n"
+                        "Obrazki musza byc zapisywane liniami od dolu do gory!",
+                        name);
+    if (header.descriptor & PixelsRightToLeft) throw Exception("Plik: %s\nUstawiony bit REV_HORZ w pliku TGA!", name);
+    if (header.depth != 24 && header.depth != 32)
+        throw Exception("Plik: %s\nGrafika musi byc 24- albo 32-bitowa!", name);
+    return header;
+}
+
 std::optional<Surface> CreateSurface(const TgaHeader& header)
 {
     try {
@@ -183,22 +204,7 @@ std::optional<TgaPicture> LoadTga(const std::string& path, const PixelLayout& la
     File file(std::fopen(name, "rb"));
     if (!file) throw Exception("Nie moge czytac pliku %s!", name);
 
-    HeaderBytes raw = ReadHeaderBytes(file.get());
-    if (!raw.HasLeadingFields()) throw Exception("Nie moge czytac pliku %s!", name);
-    TgaHeader header = ParseHeader(raw);
-    if (header.colorMapType != NoColorMap) throw Exception("Plik: %s\nColorMap - cos nie tak!", name);
-    if (header.imageType != UncompressedTrueColor)
-        throw Exception("Plik: %s\nBitmapy musza byc zapisane w formacie niekompresowane-RGB!", name);
-    if (!raw.IsComplete()) throw Exception("Nie moge czytac pliku %s!", name);
-
-    if (header.descriptor & RowsTopToBottom)
-        throw Exception("Plik: %s\nUstawiony bit REV_VERT w pliku TGA!\n"
-                        "Obrazki musza byc zapisywane liniami od dolu do gory!",
-                        name);
-    if (header.descriptor & PixelsRightToLeft) throw Exception("Plik: %s\nUstawiony bit REV_HORZ w pliku TGA!", name);
-    if (header.depth != 24 && header.depth != 32)
-        throw Exception("Plik: %s\nGrafika musi byc 24- albo 32-bitowa!", name);
-
+    const TgaHeader header = ReadPictureHeader(file.get(), name);
     size_t pixelBytes = header.PixelBytes();
     if (!SkipToPixels(file.get(), header, pixelBytes)) throw Exception("Nie moge czytac pliku %s!", name);
     std::unique_ptr<uint8_t[]> pixels = ReadPixels(file.get(), pixelBytes, name);
@@ -215,6 +221,15 @@ std::optional<TgaPicture> LoadTga(const std::string& path, const PixelLayout& la
         throw Exception("Plik: %s\nNie mozna zaladowac nowego kanalu alpha, bo jest juz zajety!", name);
     ConvertWithAlpha(pixels.get(), header, layout, picture);
     return picture;
+}
+
+std::optional<TgaSize> ReadTgaSize(const std::string& path)
+{
+    const char* name = path.c_str();
+    File file(std::fopen(name, "rb"));
+    if (!file) return std::nullopt;
+    const TgaHeader header = ReadPictureHeader(file.get(), name);
+    return TgaSize { header.width, header.height };
 }
 
 TgaMask ReadTgaMask(const std::string& path)

@@ -61,6 +61,17 @@ struct TgaPicture {
 // 24 or 32 bits, memory for the pixels, or the edge list taken.
 std::optional<TgaPicture> LoadTga(const std::string& path, const PixelLayout& layout, bool edgeListTaken = false);
 
+// The size of a picture, read from the header of its file alone.
+struct TgaSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size of the TGA file at `path`, for checks that need no pixels; nothing when the file
+// cannot be opened. The header is checked as LoadTga checks it, with the same exceptions, so
+// a picture with a size here has one LoadTga can read (unless its pixels are cut short).
+std::optional<TgaSize> ReadTgaSize(const std::string& path);
+
 // A one-byte-per-pixel mask from a 24-bit TGA: top row first, each byte 1 where the pixel's
 // red byte is above 128 and 0 elsewhere.
 struct TgaMask {

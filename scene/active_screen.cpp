@@ -48,6 +48,13 @@ void ActiveScreen::Load(std::string_view sceneName)
 {
     gameTimer.Reset();
     ShowLoading();
+    Read(sceneName);
+    // The time spent loading is not caught up by the next frames.
+    gameTimer.Reset();
+}
+
+void ActiveScreen::Read(std::string_view sceneName)
+{
     name = BoundedCopy(sceneName, MaxSceneNameLength);
     Clear();
     const std::string path = ResolveResource(ResourceKind::ActiveScreen, name);
@@ -60,8 +67,6 @@ void ActiveScreen::Load(std::string_view sceneName)
         throw;
     }
     std::fclose(file);
-    // The time spent loading is not caught up by the next frames.
-    gameTimer.Reset();
 }
 
 void ActiveScreen::ReadScene(std::FILE* file)
@@ -170,7 +175,7 @@ void ActiveScreen::PlaySound(std::string_view soundName, bool force)
 {
     for (auto& sound : soundPlayers) {
         if (!sound->Loaded() || !SameNameIgnoringCase(sound->Name(), soundName)) continue;
-        if (force || !sound->IsPlaying()) sound->Play(1.0, 0.0, 0);
+        if (force || !sound->IsPlaying()) sound->PlayOnce();
         return;
     }
 }

@@ -72,6 +72,8 @@ public:
     // handlers stay, and so does the background unless the file names one. Throws
     // "Cannot open active screen: <path>" and the errors of what the file loads.
     void Load(std::string_view sceneName);
+    // The same without the loading sign and the timer: for checks of the data, which run no game.
+    void Read(std::string_view sceneName);
     // The same for the lines of an open file (the caller closes it).
     void ReadScene(std::FILE* file);
 

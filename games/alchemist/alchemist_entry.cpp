@@ -2,6 +2,7 @@
 
 #include "games/alchemist/alchemist_screen.h"
 #include "games/alchemist/brick_map.h"
+#include "games/kit/boom.h"
 
 namespace {
 
@@ -10,11 +11,11 @@ using Kind = ResourceKind;
 const MinigameResource resources[] = {
     { Kind::Picture, "Alchemist\\bkg" },
     { Kind::Picture, "Alchemist\\ball" },
-    { Kind::Picture, "Alchemist\\bar1-h%d", alchemist::StartSpareBalls + 1 },
-    { Kind::Picture, "Alchemist\\bar2-h%d", alchemist::StartSpareBalls + 1 },
-    { Kind::Picture, "Alchemist\\bar3-h%d", alchemist::StartSpareBalls + 1 },
+    { Kind::Picture, AlchemistScreen::BarPictures[0], alchemist::StartSpareBalls + 1 },
+    { Kind::Picture, AlchemistScreen::BarPictures[1], alchemist::StartSpareBalls + 1 },
+    { Kind::Picture, AlchemistScreen::BarPictures[2], alchemist::StartSpareBalls + 1 },
     { Kind::Picture, "Alchemist\\%02d-%02d", alchemist::BrickColours, 0, alchemist::BreakFrames },
-    { Kind::Animation, "boom" },
+    { Kind::Animation, BoomAnimation },
     { Kind::SoundEntry, "Arkanoid\\hit" },
     { Kind::SoundEntry, "Arkanoid\\break" },
     { Kind::MusicEntry, "arkanoid" },

@@ -1,10 +1,10 @@
 #include "games/alchemist/alchemist_screen.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "audio/music_player.h"
+#include "games/kit/boom.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "platform/virtual_keys.h"
@@ -23,18 +23,20 @@ constexpr int InnerLeft = CellWidth - OffsetX;
 constexpr int InnerRight = CellWidth * (Columns - 1) - OffsetX;
 // The bar picture's top sits a little below the line the ball bounces on.
 constexpr int BarPictureTop = BarLine - OffsetY + 4;
-constexpr int BoomX = 128, BoomY = 185;
 constexpr int MusicVolume = 80;
 constexpr int SparkCount = 100;
 constexpr int SparksPerBrick = 16;
+constexpr float SparkMinSpeed = 2.0f;
+constexpr int SparkSpeedSpread = 400;
 constexpr float SparkWeight = 7.0f;
 constexpr int SparkSize = 2;
 
+// Any other difficulty plays with the hardest bar.
 const char* BarSet(int difficulty)
 {
-    if (difficulty == 1) return "Alchemist\\bar1-h%d";
-    if (difficulty == 2) return "Alchemist\\bar2-h%d";
-    return "Alchemist\\bar3-h%d";
+    if (difficulty == 1) return AlchemistScreen::BarPictures[0];
+    if (difficulty == 2) return AlchemistScreen::BarPictures[1];
+    return AlchemistScreen::BarPictures[2];
 }
 
 const MinigameRules AlchemistRules {
@@ -45,8 +47,6 @@ const MinigameRules AlchemistRules {
     .drawsPointer = false,
     .tickAfterBegin = true,
 };
-
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
 
 } // namespace
 
@@ -60,8 +60,7 @@ int AlchemistScreen::BarPictureLeft(int barX, int pictureWidth)
 
 void AlchemistScreen::BeginGame()
 {
-    boom = std::make_unique<BmpSprite>();
-    boom->Init("Boom", "boom", BoomX, BoomY, 1);
+    boom = MakeBoom();
     background = bitmapCache.Acquire("Alchemist\\bkg");
     ball = bitmapCache.Acquire("Alchemist\\ball");
     bars.Acquire(BarSet(Difficulty()), StartSpareBalls + 1);
@@ -108,20 +107,18 @@ void AlchemistScreen::TickGame()
     boom->Update();
 }
 
-void AlchemistScreen::OnBar() { PlayOnce(barSound); }
+void AlchemistScreen::OnBar() { barSound.PlayOnce(); }
 
-void AlchemistScreen::OnWall() { PlayOnce(wallSound); }
+void AlchemistScreen::OnWall() { wallSound.PlayOnce(); }
 
 void AlchemistScreen::OnBrick(int column, int row)
 {
-    PlayOnce(brickSound);
-    for (int i = 0; i < SparksPerBrick; ++i) {
-        const float speed = 2.0f + static_cast<float>(std::rand() % 400) * 0.01f;
-        sparks.Burst(static_cast<float>(CellWidth * column), static_cast<float>(CellHeight * row), speed, SparkWeight, SparkSize);
-    }
+    brickSound.PlayOnce();
+    sparks.Bursts(SparksPerBrick, static_cast<float>(CellWidth * column), static_cast<float>(CellHeight * row), SparkMinSpeed,
+                  SparkSpeedSpread, SparkWeight, SparkSize);
 }
 
-void AlchemistScreen::OnFloor() { boom->SetMode("boom"); }
+void AlchemistScreen::OnFloor() { boom->SetMode(BoomLostMode); }
 
 void AlchemistScreen::DrawGame()
 {

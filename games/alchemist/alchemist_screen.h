@@ -17,6 +17,8 @@ class Bitmap;
 class AlchemistScreen : public MinigameScreen, private alchemist::BallEvents {
 public:
     static constexpr int MapPiece = 0;
+    // The bar's pictures with 0, 1 and 2 spare balls, for difficulties 1, 2 and 3.
+    static constexpr const char* BarPictures[] = { "Alchemist\\bar1-h%d", "Alchemist\\bar2-h%d", "Alchemist\\bar3-h%d" };
 
     explicit AlchemistScreen(int difficulty);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/alchemist/brick_map.h"
+#include "graphics/display.h"
 
 // The rules of the ball game, without pictures or sounds: the bar follows the mouse along the
 // bottom, the ball rests on it until a click launches it, bounces off walls, bricks and the bar,
@@ -9,7 +10,7 @@ namespace alchemist {
 
 constexpr int BarLine = 450;
 constexpr int StartSpareBalls = 2;
-constexpr int MouseRight = 639;
+constexpr int MouseRight = Display::Width - 1;
 
 // What the player did in one tick.
 struct TickInput {

@@ -31,13 +31,6 @@ CometsLevels LoadCometsLevels()
     return ReadCometsLevels(parser);
 }
 
-int FirstLevel(int difficulty)
-{
-    if (difficulty == 2) return 3;
-    if (difficulty == 3) return 5;
-    return 1;
-}
-
 void CometsGame::StartLevel(int n)
 {
     level = n;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "graphics/display.h"
+
 class Parser;
 
 // The rules of the comet catching game, without pictures or sounds. Comets cross the night sky
@@ -30,7 +32,7 @@ constexpr int CatchExtra = 7;
 constexpr float SkyLeft = -200.0f;
 constexpr float SkyRight = 840.0f;
 constexpr float SkyTop = -100.0f;
-constexpr int MouseRight = 639;
+constexpr int MouseRight = Display::Width - 1;
 
 // What the levels file gives; "startlevel" is read and left alone.
 struct CometsLevels {
@@ -53,9 +55,6 @@ CometsLevels ReadCometsLevels(Parser& parser);
 std::string CometsLevelsPath();
 // Throws "Cannot read script file: <path>" when the file cannot be read.
 CometsLevels LoadCometsLevels();
-
-// The first level of a difficulty: 1, 3 or 5; 1 for anything else.
-int FirstLevel(int difficulty);
 
 struct CarInput {
     int mouseX = 0;
@@ -86,7 +85,7 @@ public:
     CometsOutcome Tick(CometsEvents& events);
 
     // The car's x for a mouse x of 0 to 639; other mouse positions leave the car where it is.
-    static int CarXFor(int mouseX) { return 570 * mouseX / 640 - 20; }
+    static int CarXFor(int mouseX) { return 570 * mouseX / Display::Width - 20; }
     bool CometInSky() const;
     bool NetFlying() const { return netY >= FreeNetY; }
     // Comets still to come after the current one.

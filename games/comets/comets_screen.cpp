@@ -1,11 +1,12 @@
 #include "games/comets/comets_screen.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "audio/music_player.h"
+#include "games/kit/level_run.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
+#include "graphics/display.h"
 #include "scene/bmp_sprite.h"
 #include "shell/input.h"
 
@@ -18,11 +19,12 @@ constexpr double EngineVolume = 0.55;
 constexpr double NetVolume = 0.8;
 constexpr int SparkCount = 100;
 constexpr int SparksPerCatch = 18;
+constexpr float SparkMinSpeed = 1.5f;
+constexpr int SparkSpeedSpread = 200;
 constexpr float SparkWeight = 11.0f;
 constexpr int SparkSize = 2;
 // The comet's picture has the point the game follows this far in.
 constexpr int CometHotX = 34, CometHotY = 31;
-constexpr int ScreenWidth = 640;
 constexpr int LivesMargin = 5;
 constexpr int TopRow = 10;
 constexpr int PointsLeft = 10;
@@ -32,7 +34,7 @@ constexpr int PointsLeft = 10;
 CometsScreen::CometsScreen(int difficulty)
     : MinigameScreen(MinigameRules { .mapPiece = MapPiece, .drawsPointer = false, .tickAfterBegin = true }, difficulty)
 {
-    SetFirstLevel(comets::FirstLevel(difficulty));
+    SetFirstLevel(FirstLevelOfDifficulty(difficulty));
 }
 
 bool CometsScreen::CarProc(SceneObject* object, int /*event*/, const char* /*param*/)
@@ -121,23 +123,21 @@ void CometsScreen::OnEscape() { engineSound.Stop(); }
 
 void CometsScreen::OnShot()
 {
-    netSound.Play(NetVolume, 0.0, 0);
+    netSound.PlayOnce(NetVolume);
     if (car != nullptr) car->SetMode("shot");
 }
 
 void CometsScreen::OnCatch(float x, float y)
 {
-    catchSound.Play(1.0, 0.0, 0);
-    for (int i = 0; i < SparksPerCatch; ++i) {
-        sparks.Burst(x, y, 1.5f + static_cast<float>(std::rand() % 200) * 0.01f, SparkWeight, SparkSize);
-    }
+    catchSound.PlayOnce();
+    sparks.Bursts(SparksPerCatch, x, y, SparkMinSpeed, SparkSpeedSpread, SparkWeight, SparkSize);
 }
 
 void CometsScreen::DrawGame()
 {
     scene.DrawBackground();
     for (int i = 1; i <= game.lives; ++i) {
-        livesPicture->Draw(ScreenWidth - (livesPicture->Width() + LivesMargin) * i, TopRow, draw::Keyed);
+        livesPicture->Draw(Display::Width - (livesPicture->Width() + LivesMargin) * i, TopRow, draw::Keyed);
     }
     for (int i = 0; i < game.CometsToCome(); ++i) {
         pointPicture->Draw(PointsLeft + pointPicture->Width() * i, TopRow, draw::Keyed);

@@ -24,8 +24,6 @@ const MinigameRules ComputerRules {
     .tickAfterBegin = true,
 };
 
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
-
 } // namespace
 
 ComputerScreen::ComputerScreen() : MinigameScreen(ComputerRules, 0), quiz(*this) {}
@@ -62,11 +60,11 @@ void ComputerScreen::TickGame()
     if (quiz.Tick(input, *this) == QuizOutcome::LevelDone) LevelWon();
 }
 
-void ComputerScreen::OnClick() { PlayOnce(clickSound); }
+void ComputerScreen::OnClick() { clickSound.PlayOnce(); }
 
-void ComputerScreen::OnGood() { PlayOnce(goodSound); }
+void ComputerScreen::OnGood() { goodSound.PlayOnce(); }
 
-void ComputerScreen::OnWrong() { PlayOnce(wrongSound); }
+void ComputerScreen::OnWrong() { wrongSound.PlayOnce(); }
 
 void ComputerScreen::DrawGame()
 {

@@ -2,6 +2,8 @@
 
 #include "games/cook/cook_level.h"
 #include "games/cook/cook_screen.h"
+#include "games/kit/boom.h"
+#include "games/kit/level_run.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ const MinigameResource resources[] = {
     { Kind::ActiveScreen, "Cook" },
     { Kind::Animation, "cook\\cook" },
     { Kind::Animation, "cook\\pig" },
-    { Kind::Animation, "boom" },
+    { Kind::Animation, BoomAnimation },
     { Kind::SoundEntry, "cook\\plate-break" },
     { Kind::SoundEntry, "cook\\plate-put" },
     { Kind::SoundEntry, "cook\\pig-eating" },
@@ -23,8 +25,7 @@ const MinigameResource resources[] = {
     { Kind::SoundEntry, "cook\\cook-move" },
     { Kind::SoundEntry, "click1" },
     { Kind::MusicEntry, "cook" },
-    // The hardest difficulty starts at level 5 and earns its piece on level 7, while a level 8 exists.
-    { Kind::TextScript, "bitmaps\\cook\\level%02d", 8, 1 },
+    { Kind::TextScript, "bitmaps\\cook\\level%02d", LevelFilesNeeded, 1 },
 };
 
 const char* const handlers[] = { "CookProc", "PigProc" };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "resources/entry_values.h"
+#include "graphics/display.h"
 #include "resources/parser.h"
 #include "games/kit/level_files.h"
 #include "base/exception.h"
@@ -14,7 +15,7 @@ namespace cook {
 namespace {
 
 // A screen's width a tick.
-constexpr float MaxSpeed = 640.0f;
+constexpr float MaxSpeed = Display::Width;
 
 // A count from a real number, its fraction dropped; out of range values stop at the int's ends.
 int ToCount(double value)

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "audio/music_player.h"
+#include "games/kit/boom.h"
+#include "games/cook/cook_level.h"
+#include "games/kit/level_run.h"
 #include "graphics/bitmap_cache.h"
 #include "platform/virtual_keys.h"
 #include "scene/scene_object.h"
@@ -13,7 +16,6 @@ using namespace cook;
 namespace {
 
 constexpr int MusicVolume = 60;
-constexpr int BoomX = 128, BoomY = 185;
 constexpr int IconTop = 3, IconLeft = 3;
 constexpr double PlatePutVolume = 1.5;
 constexpr double EatingVolume = 0.9;
@@ -27,17 +29,11 @@ const MinigameRules CookRules {
     .tickAfterBegin = true,
 };
 
-void PlayOnce(Sound& sound, double volume = 1.0) { sound.Play(volume, 0.0, 0); }
-
 } // namespace
 
-CookScreen::CookScreen(int difficulty) : MinigameScreen(CookRules, difficulty) { SetFirstLevel(FirstLevelFor(difficulty)); }
-
-int CookScreen::FirstLevelFor(int difficulty)
+CookScreen::CookScreen(int difficulty) : MinigameScreen(CookRules, difficulty)
 {
-    if (difficulty == 2) return 3;
-    if (difficulty == 3) return 5;
-    return 1;
+    SetFirstLevel(FirstLevelOfDifficulty(difficulty));
 }
 
 void CookScreen::BeginGame()
@@ -46,8 +42,7 @@ void CookScreen::BeginGame()
     plateFull = bitmapCache.Acquire("cook\\plateFull");
     plateEmpty = bitmapCache.Acquire("cook\\plateEmpty");
     pigIcon = bitmapCache.Acquire("cook\\pig-icon");
-    boom = std::make_unique<BmpSprite>();
-    boom->Init("Boom", "boom", BoomX, BoomY, 1);
+    boom = MakeBoom();
     scene.SetHost(this);
     scene.RegisterProc("CookProc", CookProc);
     scene.RegisterProc("PigProc", PigProc);
@@ -80,9 +75,7 @@ void CookScreen::FreePigs()
     for (auto& sprite : pigSprites) sprite.reset();
 }
 
-// The flow asks for the level after the one won; a run goes on while the file LevelsBeyondTheRun
-// past the levels played so far exists.
-bool CookScreen::HasLevel(int number) const { return CookLevelExists(number - FirstLevel() + LevelsBeyondTheRun); }
+bool CookScreen::HasLevel(int number) const { return RunHasLevel(CookLevelFiles(), FirstLevel(), number); }
 
 void CookScreen::LoadLevel(int number)
 {
@@ -105,7 +98,7 @@ void CookScreen::TickGame()
         scene.Update();
         return;
     }
-    if (phase == CookPhase::EndStarted) boom->SetMode(game.won ? "bravo" : "boom");
+    if (phase == CookPhase::EndStarted) boom->SetMode(game.won ? BoomWonMode : BoomLostMode);
     boom->Update();
     if (phase != CookPhase::Over) {
         scene.Update();
@@ -141,11 +134,11 @@ void CookScreen::CookTurn(BmpSprite& cook)
     cook.SetPos(CookPlaces[game.cookCounter][0], CookPlaces[game.cookCounter][1]);
 }
 
-void CookScreen::OnPlateBreak() { PlayOnce(plateBreak); }
+void CookScreen::OnPlateBreak() { plateBreak.PlayOnce(); }
 
-void CookScreen::OnPlateCaught() { PlayOnce(click); }
+void CookScreen::OnPlateCaught() { click.PlayOnce(); }
 
-void CookScreen::OnPlatePut() { PlayOnce(platePut, PlatePutVolume); }
+void CookScreen::OnPlatePut() { platePut.PlayOnce(PlatePutVolume); }
 
 void CookScreen::OnPigEnters(int slot)
 {
@@ -167,7 +160,7 @@ void CookScreen::OnPigWalks(int slot)
 
 void CookScreen::OnPigLeaves(int slot)
 {
-    PlayOnce(pigDone);
+    pigDone.PlayOnce();
     pigSprites[slot].reset();
 }
 
@@ -180,7 +173,7 @@ void CookScreen::OnEating(bool anyone)
 void CookScreen::OnCookMove()
 {
     if (cookSprite) cookSprite->SetMode("default");
-    PlayOnce(cookMove);
+    cookMove.PlayOnce();
 }
 
 void CookScreen::OnThrowStart()

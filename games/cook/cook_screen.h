@@ -19,15 +19,10 @@ class SceneObject;
 class CookScreen : public MinigameScreen, private cook::CookEvents {
 public:
     static constexpr int MapPiece = 3;
-    // A run goes on while the level file this many numbers past the levels played exists, so
-    // that every difficulty plays as many levels: with files 1 to N, N - 4 of them.
-    static constexpr int LevelsBeyondTheRun = 5;
 
     explicit CookScreen(int difficulty);
 
     const cook::CookGame& Game() const { return game; }
-    // The first level of a difficulty: 1, 3 or 5.
-    static int FirstLevelFor(int difficulty);
 
 private:
     void BeginGame() override;

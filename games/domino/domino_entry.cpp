@@ -1,12 +1,8 @@
 #include "games/domino/domino_entry.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <string>
-
-#include "base/exception.h"
 #include "games/domino/domino_map.h"
 #include "games/domino/domino_screen.h"
+#include "games/kit/level_check.h"
 
 namespace {
 
@@ -16,7 +12,7 @@ using Kind = ResourceKind;
 constexpr int DemoPieceTypes = 7;
 
 const MinigameResource resources[] = {
-    { Kind::Picture, "Domino\\piece%02d", DemoPieceTypes },
+    { Kind::Picture, DominoScreen::PiecePictures, DemoPieceTypes },
     { Kind::Picture, "domino\\shadow" },
     { Kind::Picture, "domino\\RoadEnd" },
     { Kind::SoundEntry, "click1" },
@@ -26,25 +22,14 @@ const MinigameResource resources[] = {
     { Kind::TextScript, "bitmaps\\domino\\map01" },
 };
 
-void NeedPicture(const std::string& name, int level)
-{
-    if (!std::filesystem::is_regular_file(ResolveResource(ResourceKind::Picture, name))) {
-        throw Exception("level %d asks for the picture '%s', which is missing", level, name.c_str());
-    }
-}
-
 // Every level through the game's own reader, with the background and the piece pictures it
 // asks for.
 void CheckLevels()
 {
     for (int level = 1; domino::DominoLevelExists(level); ++level) {
         const domino::DominoLevel data = domino::LoadDominoLevel(level);
-        NeedPicture("Domino\\" + data.background, level);
-        for (const domino::Piece& piece : data.pieces) {
-            char name[32];
-            std::snprintf(name, sizeof name, "Domino\\piece%02d", piece.type);
-            NeedPicture(name, level);
-        }
+        RequireLevelPicture(DominoScreen::BackgroundPicture(data.background), level);
+        for (const domino::Piece& piece : data.pieces) RequireLevelPicture(DominoScreen::PiecePicture(piece.type), level);
     }
 }
 

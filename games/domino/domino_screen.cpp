@@ -1,12 +1,12 @@
 #include "games/domino/domino_screen.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "audio/music_player.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
+#include "graphics/picture_set.h"
 #include "shell/input.h"
 
 using namespace domino;
@@ -19,6 +19,10 @@ constexpr int MusicVolume = 85;
 
 // A puzzle: no pause. The first tick runs in Begin, so a level whose file lays the whole road
 // is done before the first frame.
+std::string DominoScreen::PiecePicture(int type) { return PictureSet::Name(PiecePictures, type); }
+
+std::string DominoScreen::BackgroundPicture(const std::string& background) { return "Domino\\" + background; }
+
 DominoScreen::DominoScreen()
     : MinigameScreen(MinigameRules { .mapPiece = MapPiece, .pausable = false, .tickAfterBegin = true }, 0)
 {
@@ -55,12 +59,8 @@ void DominoScreen::LoadLevel(int number)
 {
     ClearLevel();
     DominoLevel data = LoadDominoLevel(number);
-    char name[64];
-    for (size_t i = 0; i < data.pieces.size(); ++i) {
-        std::snprintf(name, sizeof name, "Domino\\piece%02d", data.pieces[i].type);
-        piecePictures[i] = bitmapCache.Acquire(name);
-    }
-    background = bitmapCache.Acquire(("Domino\\" + data.background).c_str());
+    for (size_t i = 0; i < data.pieces.size(); ++i) piecePictures[i] = bitmapCache.Acquire(PiecePicture(data.pieces[i].type).c_str());
+    background = bitmapCache.Acquire(BackgroundPicture(data.background).c_str());
     game.Start(std::move(data));
 }
 
@@ -70,16 +70,16 @@ void DominoScreen::TickGame()
     if (game.Tick(input, *this) == DominoOutcome::LevelEnds) LevelWon();
 }
 
-void DominoScreen::OnPickUp(int /*piece*/) { pickUpSound.Play(1.0, 0.0, 0); }
+void DominoScreen::OnPickUp(int /*piece*/) { pickUpSound.PlayOnce(); }
 
-void DominoScreen::OnDropInTray(int /*piece*/) { pickUpSound.Play(1.0, 0.0, 0); }
+void DominoScreen::OnDropInTray(int /*piece*/) { pickUpSound.PlayOnce(); }
 
-void DominoScreen::OnDropOnSite(int /*piece*/) { dropSound.Play(1.0, 0.0, 0); }
+void DominoScreen::OnDropOnSite(int /*piece*/) { dropSound.PlayOnce(); }
 
 void DominoScreen::OnComplete()
 {
     Banner().ShowDone();
-    completeSound.Play(1.0, 0.0, 0);
+    completeSound.PlayOnce();
 }
 
 void DominoScreen::OnLeave() { Banner().Hide(); }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "audio/sound.h"
 #include "games/domino/domino_game.h"
@@ -16,6 +17,10 @@ class Bitmap;
 class DominoScreen : public MinigameScreen, private domino::DominoEvents {
 public:
     static constexpr int MapPiece = 4;
+    // The picture of each piece type, and the folder of the backgrounds the level files name.
+    static constexpr const char* PiecePictures = "Domino\\piece%02d";
+    static std::string PiecePicture(int type);
+    static std::string BackgroundPicture(const std::string& background);
 
     DominoScreen();
 

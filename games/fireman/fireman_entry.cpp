@@ -3,13 +3,11 @@
 #include "games/fireman/fireman_game.h"
 #include "games/fireman/fireman_screen.h"
 #include "games/kit/level_files.h"
+#include "games/kit/level_run.h"
 
 namespace {
 
 using Kind = ResourceKind;
-
-// Difficulty 3 starts at level 5 and plays four levels: eight files at least.
-constexpr int LevelsNeeded = 8;
 
 const MinigameResource resources[] = {
     { Kind::ActiveScreen, "Fireman" },
@@ -23,7 +21,7 @@ const MinigameResource resources[] = {
     { Kind::SoundEntry, "Fireman\\hit" },
     { Kind::SoundEntry, "Fireman\\miss" },
     { Kind::MusicEntry, "fireman" },
-    { Kind::TextScript, "bitmaps\\fireman\\level%02d", LevelsNeeded, 1 },
+    { Kind::TextScript, "bitmaps\\fireman\\level%02d", LevelFilesNeeded, 1 },
 };
 
 const char* const handlers[] = { "FiremanWindowProc" };

@@ -63,13 +63,6 @@ FiremanLevel LoadFiremanLevel(int level)
     return ReadFiremanLevel(parser, FiremanLevels().Path(level));
 }
 
-int FirstLevel(int difficulty)
-{
-    if (difficulty == 2) return 3;
-    if (difficulty == 3) return 5;
-    return 1;
-}
-
 void FiremanGame::Start(const FiremanLevel& newLevel)
 {
     level = newLevel;

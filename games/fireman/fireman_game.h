@@ -54,8 +54,6 @@ const LevelFiles& FiremanLevels();
 // Throws "Cannot read script file: <path>" when the file cannot be read.
 FiremanLevel LoadFiremanLevel(int level);
 
-int FirstLevel(int difficulty);
-
 enum class FireState { Burning = 0, Waiting = 1, Dying = 2 };
 
 struct Fire {

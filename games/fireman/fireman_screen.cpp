@@ -5,6 +5,7 @@
 
 #include "audio/music_player.h"
 #include "games/kit/level_files.h"
+#include "games/kit/level_run.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "shell/game_cursor.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int MusicVolume = 90;
 constexpr int SparkCount = 100;
 constexpr int DropsPerClick = 16;
+constexpr float DropMinSpeed = 2.0f;
+constexpr int DropSpeedSpread = 400;
 constexpr float DropWeight = 7.0f;
 constexpr int DropSize = 2;
 constexpr int MaskX = 132, MaskY = 4;
@@ -26,12 +29,8 @@ constexpr int FirstSplashFrame = 7;
 constexpr int SplashOffsetX = 38, SplashOffsetY = 18;
 constexpr int ChargesPerColumn = 5;
 constexpr int ExtinguisherHotX = 7, ExtinguisherHotY = 11;
-// A game ends four levels before its last file, whatever level it started at.
-constexpr int FilesBeyondTheLastLevel = 4;
 
 const char* const FireNames[MaxFires] = { "Fire1", "Fire2", "Fire3" };
-
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
 
 void Extinguisher() { SetGameCursor("fireman\\exting", ExtinguisherHotX, ExtinguisherHotY); }
 
@@ -42,7 +41,7 @@ void PlainPointer() { SetGameCursor("mouse", 0, 0); }
 FiremanScreen::FiremanScreen(int difficulty)
     : MinigameScreen(MinigameRules { .mapPiece = MapPiece, .pointerWhilePaused = false, .tickAfterBegin = true }, difficulty)
 {
-    SetFirstLevel(fireman::FirstLevel(difficulty));
+    SetFirstLevel(FirstLevelOfDifficulty(difficulty));
 }
 
 bool FiremanScreen::FiremanWindowProc(SceneObject* object, int event, const char* param)
@@ -82,12 +81,7 @@ void FiremanScreen::FinishGame()
     PlainPointer();
 }
 
-// The next level is offered while the file four numbers on exists, counted from the first
-// level of the run, so that every difficulty plays as many levels.
-bool FiremanScreen::HasLevel(int number) const
-{
-    return FiremanLevels().Exists(number - FirstLevel() + 1 + FilesBeyondTheLastLevel);
-}
+bool FiremanScreen::HasLevel(int number) const { return RunHasLevel(FiremanLevels(), FirstLevel(), number); }
 
 void FiremanScreen::LoadLevel(int number)
 {
@@ -106,10 +100,8 @@ void FiremanScreen::TickGame()
         return;
     }
     if (outcome == FiremanOutcome::Playing && mouseState.leftPressed) {
-        for (int i = 0; i < DropsPerClick; ++i) {
-            const float speed = 2.0f + static_cast<float>(std::rand() % 400) * 0.01f;
-            sparks.Burst(static_cast<float>(mouseState.x), static_cast<float>(mouseState.y), speed, DropWeight, DropSize);
-        }
+        sparks.Bursts(DropsPerClick, static_cast<float>(mouseState.x), static_cast<float>(mouseState.y), DropMinSpeed, DropSpeedSpread,
+                      DropWeight, DropSize);
     }
     for (int i = 0; i < game.Firecount(); ++i) {
         lastChunk[i] = sprites[i]->CurrentChunk();
@@ -131,25 +123,25 @@ void FiremanScreen::OnShow(int fire, int window)
 {
     sprites[fire]->SetPos(WindowPositions[window].x, WindowPositions[window].y);
     sprites[fire]->SetMode("show");
-    PlayOnce(showSound);
+    showSound.PlayOnce();
 }
 
 void FiremanScreen::OnHit(int fire)
 {
     sprites[fire]->SetMode("hit");
     lastChunk[fire] = 0;
-    PlayOnce(hitSound);
+    hitSound.PlayOnce();
 }
 
 void FiremanScreen::OnDieDown(int fire)
 {
     sprites[fire]->SetMode("hide");
     lastChunk[fire] = 0;
-    PlayOnce(hideSound);
-    PlayOnce(missSound);
+    hideSound.PlayOnce();
+    missSound.PlayOnce();
 }
 
-void FiremanScreen::OnMiss() { PlayOnce(missSound); }
+void FiremanScreen::OnMiss() { missSound.PlayOnce(); }
 
 float FiremanScreen::FramePosition(int fire) { return sprites[fire]->FramePosition(); }
 

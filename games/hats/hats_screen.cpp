@@ -1,9 +1,9 @@
 #include "games/hats/hats_screen.h"
 
-#include <chrono>
 #include <utility>
 
 #include "audio/music_player.h"
+#include "games/kit/clock_seed.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "shell/input.h"
@@ -15,13 +15,6 @@ namespace {
 constexpr int MusicVolume = 90;
 constexpr int TurnX = 40, TurnY = 390;
 constexpr int LivesRight = 580, LivesY = 400;
-
-uint32_t ClockSeed()
-{
-    return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
 
 } // namespace
 
@@ -70,9 +63,9 @@ void HatsScreen::OnShuffleStart() { shakeSound.Play(1.0, 0.0, 1); }
 
 void HatsScreen::OnShuffleEnd() { shakeSound.Stop(); }
 
-void HatsScreen::OnRightGuess() { PlayOnce(goodSound); }
+void HatsScreen::OnRightGuess() { goodSound.PlayOnce(); }
 
-void HatsScreen::OnWrongGuess() { PlayOnce(wrongSound); }
+void HatsScreen::OnWrongGuess() { wrongSound.PlayOnce(); }
 
 void HatsScreen::DrawGame()
 {

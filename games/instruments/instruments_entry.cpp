@@ -1,44 +1,34 @@
 #include "games/instruments/instruments_entry.h"
 
+#include <array>
+#include <iterator>
+
 #include "games/instruments/instruments_screen.h"
+#include "games/kit/level_flow.h"
 
 namespace {
 
 using Kind = ResourceKind;
 
-const MinigameResource resources[] = {
+// The room, then what the screen's tables name: each instrument's canner, sound and voice, and
+// the quiz's voices.
+constexpr MinigameResource RoomResources[] = {
     { Kind::ActiveScreen, "Instruments" },
     { Kind::Picture, "Instruments\\bkg" },
     { Kind::Picture, "instruments\\quizon" },
     { Kind::Picture, "instruments\\quizoff" },
-    { Kind::Canner, "instruments-bebny" },
-    { Kind::Canner, "instruments-gitara" },
-    { Kind::Canner, "instruments-harmonia" },
-    { Kind::Canner, "instruments-kontrabas" },
-    { Kind::Canner, "instruments-organy" },
-    { Kind::Canner, "instruments-saksofon" },
-    { Kind::Canner, "instruments-skrzypce" },
-    { Kind::Canner, "instruments-traba" },
-    { Kind::SoundEntry, "Instruments\\Bebny" },
-    { Kind::SoundEntry, "Instruments\\Gitara" },
-    { Kind::SoundEntry, "Instruments\\Harmonia" },
-    { Kind::SoundEntry, "Instruments\\Kontrabas" },
-    { Kind::SoundEntry, "Instruments\\Organy" },
-    { Kind::SoundEntry, "Instruments\\Saksofon" },
-    { Kind::SoundEntry, "Instruments\\Skrzypce" },
-    { Kind::SoundEntry, "Instruments\\Traba" },
-    { Kind::SoundEntry, "Voice\\g_insDrums" },
-    { Kind::SoundEntry, "Voice\\g_insGuitar" },
-    { Kind::SoundEntry, "Voice\\g_insAccordion" },
-    { Kind::SoundEntry, "Voice\\g_insDoublebass" },
-    { Kind::SoundEntry, "Voice\\g_insOrgan" },
-    { Kind::SoundEntry, "Voice\\g_insSax" },
-    { Kind::SoundEntry, "Voice\\g_insViolin" },
-    { Kind::SoundEntry, "Voice\\g_insTuba" },
-    { Kind::SoundEntry, "Voice\\g_insGood" },
-    { Kind::SoundEntry, "Voice\\g_insWrong" },
-    { Kind::SoundEntry, "Voice\\g_insQuestion" },
 };
+
+constexpr auto resources = [] {
+    std::array<MinigameResource, std::size(RoomResources) + 3 * instruments::InstrumentCount + std::size(QuizVoiceNames)> list {};
+    size_t at = 0;
+    for (const MinigameResource& resource : RoomResources) list[at++] = resource;
+    for (const InstrumentNames& instrument : InstrumentTable) list[at++] = { Kind::Canner, instrument.canner };
+    for (const InstrumentNames& instrument : InstrumentTable) list[at++] = { Kind::SoundEntry, instrument.sound };
+    for (const InstrumentNames& instrument : InstrumentTable) list[at++] = { Kind::SoundEntry, instrument.voice };
+    for (const char* voice : QuizVoiceNames) list[at++] = { Kind::SoundEntry, voice };
+    return list;
+}();
 
 const char* const handlers[] = { "InsCannerProc", "GameAreaProc" };
 
@@ -52,7 +42,7 @@ const MinigameEntry instrumentsEntry {
     .drawEveryFrame = true,
     .music = "birds",
     .create = CreateInstrumentsScreen,
-    .mapPiece = -1,
+    .mapPiece = LevelFlow::NoMapPiece,
     .resources = resources,
     .handlers = handlers,
     .checkLevels = nullptr,

@@ -12,31 +12,13 @@ using namespace instruments;
 
 namespace {
 
-// Instrument by instrument: its sound, the voice that names it, and its canner.
-struct Instrument {
-    const char* sound;
-    const char* voice;
-    const char* canner;
-};
-
-const Instrument instrumentTable[InstrumentCount] = {
-    { "Instruments\\Bebny", "Voice\\g_insDrums", "instruments-bebny" },
-    { "Instruments\\Gitara", "Voice\\g_insGuitar", "instruments-gitara" },
-    { "Instruments\\Harmonia", "Voice\\g_insAccordion", "instruments-harmonia" },
-    { "Instruments\\Kontrabas", "Voice\\g_insDoublebass", "instruments-kontrabas" },
-    { "Instruments\\Organy", "Voice\\g_insOrgan", "instruments-organy" },
-    { "Instruments\\Saksofon", "Voice\\g_insSax", "instruments-saksofon" },
-    { "Instruments\\Skrzypce", "Voice\\g_insViolin", "instruments-skrzypce" },
-    { "Instruments\\Traba", "Voice\\g_insTuba", "instruments-traba" },
-};
-
 // No levels, no pause, no music; one tick runs at the start, so the first frame shows the
 // room ready.
 constexpr MinigameRules GameRules {
     .pausable = false,
+    .levels = false,
     .birdsOnEscape = false,
     .tickAfterBegin = true,
-    .endsWhenPlayTimeIsUp = true,
 };
 
 } // namespace
@@ -46,12 +28,12 @@ InstrumentsScreen::InstrumentsScreen() : MinigameScreen(GameRules, 0) {}
 void InstrumentsScreen::BeginGame()
 {
     for (int i = 0; i < InstrumentCount; ++i) {
-        sounds[InstrumentSound(i)].Load(instrumentTable[i].sound);
-        sounds[NamingVoice(i)].Load(instrumentTable[i].voice);
+        sounds[InstrumentSound(i)].Load(InstrumentTable[i].sound);
+        sounds[NamingVoice(i)].Load(InstrumentTable[i].voice);
     }
-    sounds[GoodVoice].Load("Voice\\g_insGood");
-    sounds[WrongVoice].Load("Voice\\g_insWrong");
-    sounds[QuestionVoice].Load("Voice\\g_insQuestion");
+    sounds[GoodVoice].Load(QuizVoiceNames[0]);
+    sounds[WrongVoice].Load(QuizVoiceNames[1]);
+    sounds[QuestionVoice].Load(QuizVoiceNames[2]);
     quizOn = bitmapCache.Acquire("instruments\\quizon");
     quizOff = bitmapCache.Acquire("instruments\\quizoff");
     game = InstrumentsGame {};
@@ -86,11 +68,11 @@ void InstrumentsScreen::DrawGame()
     if (quiz) quiz->Draw(0, Display::Height - quiz->Height(), draw::Keyed);
 }
 
-void InstrumentsScreen::PlaySound(int sound) { sounds[sound].Play(1.0, 0.0, 0); }
+void InstrumentsScreen::PlaySound(int sound) { sounds[sound].PlayOnce(); }
 
 bool InstrumentsScreen::IsSoundPlaying(int sound) const { return sounds[sound].IsPlaying(); }
 
-void InstrumentsScreen::Animate(int instrument) { scene.PlayCanner(instrumentTable[instrument].canner); }
+void InstrumentsScreen::Animate(int instrument) { scene.PlayCanner(InstrumentTable[instrument].canner); }
 
 void InstrumentsScreen::PointerEnters()
 {

@@ -11,6 +11,28 @@
 class Bitmap;
 class SceneObject;
 
+// Instrument by instrument: its sound, the voice that names it, and its canner.
+struct InstrumentNames {
+    const char* sound;
+    const char* voice;
+    const char* canner;
+};
+
+inline constexpr std::array<InstrumentNames, instruments::InstrumentCount> InstrumentTable { {
+    { "Instruments\\Bebny", "Voice\\g_insDrums", "instruments-bebny" },
+    { "Instruments\\Gitara", "Voice\\g_insGuitar", "instruments-gitara" },
+    { "Instruments\\Harmonia", "Voice\\g_insAccordion", "instruments-harmonia" },
+    { "Instruments\\Kontrabas", "Voice\\g_insDoublebass", "instruments-kontrabas" },
+    { "Instruments\\Organy", "Voice\\g_insOrgan", "instruments-organy" },
+    { "Instruments\\Saksofon", "Voice\\g_insSax", "instruments-saksofon" },
+    { "Instruments\\Skrzypce", "Voice\\g_insViolin", "instruments-skrzypce" },
+    { "Instruments\\Traba", "Voice\\g_insTuba", "instruments-traba" },
+} };
+
+// The quiz's voices, in the order of their sounds from GoodVoice on: a right answer, a wrong
+// one, and the question.
+inline constexpr const char* QuizVoiceNames[] = { "Voice\\g_insGood", "Voice\\g_insWrong", "Voice\\g_insQuestion" };
+
 // The musician's instrument room: the scene "Instruments" with its eight instruments and the
 // quiz button. A click names an instrument and lets it play with its animation; the quiz asks
 // which instrument plays. No levels, no music, no end but Escape.
@@ -30,10 +52,6 @@ public:
 private:
     void BeginGame() override;
     void FinishGame() override;
-    // One room, no levels: nothing to load or announce.
-    bool HasLevel(int /*number*/) const override { return false; }
-    void LoadLevel(int /*number*/) override {}
-    void AnnounceLevel(int /*number*/) override {}
     void TickGame() override;
     void DrawGame() override;
 

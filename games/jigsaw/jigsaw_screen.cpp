@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "audio/music_player.h"
+#include "games/kit/level_run.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
 #include "graphics/shapes.h"
@@ -26,14 +27,12 @@ MinigameRules JigsawRules()
     };
 }
 
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
-
 } // namespace
 
 JigsawScreen::JigsawScreen(int difficulty)
     : MinigameScreen(JigsawRules(), difficulty), pictures(std::rand() % PictureCount)
 {
-    SetFirstLevel(jigsaw::StartLevel(difficulty));
+    SetFirstLevel(FirstLevelOfDifficulty(difficulty));
 }
 
 void JigsawScreen::BeginGame()
@@ -94,11 +93,11 @@ void JigsawScreen::TickGame()
     }
 }
 
-void JigsawScreen::OnClick() { PlayOnce(clickSound); }
+void JigsawScreen::OnClick() { clickSound.PlayOnce(); }
 
 void JigsawScreen::OnComplete()
 {
-    PlayOnce(completeSound);
+    completeSound.PlayOnce();
     Banner().ShowDone();
 }
 

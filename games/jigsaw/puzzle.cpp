@@ -6,13 +6,6 @@
 
 namespace jigsaw {
 
-int StartLevel(int difficulty)
-{
-    if (difficulty == 2) return 3;
-    if (difficulty == 3) return 5;
-    return 1;
-}
-
 Layout Layout::ForGrid(int columns, int rows)
 {
     Layout layout;

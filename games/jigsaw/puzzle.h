@@ -19,9 +19,6 @@ constexpr int LevelCount = 10;
 // The cell of a piece that is not on the board.
 constexpr int OffBoard = -3000;
 
-// The first level for the difficulty dialog's answer.
-int StartLevel(int difficulty);
-
 // The grid of a level: level + 1 columns and level + 2 rows of equal cells, centred in the
 // board space, and the tray rectangle of one cell, centred in the tray space.
 struct Layout {

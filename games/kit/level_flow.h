@@ -15,13 +15,15 @@ public:
     enum class Next { NextLevel, SameLevel, EndGame };
 
     static constexpr int NoMapPiece = -1;
+    // The third level of a run brings the map piece in most games.
+    static constexpr int DefaultAwardLevel = 3;
 
     struct Rules {
         // The map piece the game awards, or NoMapPiece.
         int mapPiece = NoMapPiece;
         // Winning the level played this many levels after the first (1 = the first level of
         // the run's difficulty) awards the piece: the third in most games.
-        int awardLevel = 3;
+        int awardLevel = DefaultAwardLevel;
     };
 
     explicit LevelFlow(Rules rules) : rules(rules) {}

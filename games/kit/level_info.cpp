@@ -70,7 +70,7 @@ LevelInfo::LevelInfo()
 {
     font.Load("std_font");
     typeSound.Load("type01");
-    typingSound = [this] { typeSound.Play(1.0, 0.0, 0); };
+    typingSound = [this] { typeSound.PlayOnce(); };
     ReadTexts();
 }
 

@@ -38,8 +38,10 @@ void MinigameScreen::StartLevel(int number)
     ShowLoading();
     level = number;
     levelStarted = true;
-    LoadLevel(number);
-    AnnounceLevel(number);
+    if (rules.levels) {
+        LoadLevel(number);
+        AnnounceLevel(number);
+    }
     gameTimer.Reset();
 }
 
@@ -47,7 +49,9 @@ void MinigameScreen::Tick()
 {
     if (!running) return;
     const TickGate gate = rules.pausable ? CheckPauseAndEscape(paused, *banner) : CheckEscape();
-    const bool timeUp = rules.endsWhenPlayTimeIsUp && playTime.Up();
+    // A game without levels has no level end to stop at: it ends when the parents' play time
+    // is up, as on Escape (the others end at their next level end, see LevelFlow).
+    const bool timeUp = !rules.levels && playTime.Up();
     if (timeUp) OnPlayTimeUp();
     if (gate == TickGate::Quit || timeUp) {
         OnEscape();

@@ -11,9 +11,12 @@ struct MinigameRules {
     // The map piece the game awards and the level (counted from 1 at the first level of the
     // run) whose win brings it; see LevelFlow.
     int mapPiece = LevelFlow::NoMapPiece;
-    int awardLevel = 3;
+    int awardLevel = LevelFlow::DefaultAwardLevel;
     // Pause or F1 pause the real-time games; the puzzles have no pause.
     bool pausable = true;
+    // A game without levels (a colouring book, an instrument room) loads and announces none,
+    // so no level banner shows; it has no HasLevel or LoadLevel of its own.
+    bool levels = true;
     // Whether the game starts "birds" as it ends: on Escape, after the winner dialog, and after
     // a game over the player does not replay. The hub's own music rule then goes on from it.
     bool birdsOnEscape = true;
@@ -25,9 +28,6 @@ struct MinigameRules {
     bool pointerWhilePaused = true;
     // One tick runs at the end of Begin, so the first frame already shows the game moving.
     bool tickAfterBegin = false;
-    // A game without levels has no level end to stop at: it ends when the parents' play time
-    // is up, as on Escape (the others end at their next level end, see LevelFlow).
-    bool endsWhenPlayTimeIsUp = false;
 };
 
 // The base of every minigame screen. It owns what all the games repeat: the level number and
@@ -35,6 +35,8 @@ struct MinigameRules {
 // level banner, the steps of loading a level (the loading sign, the game's own load, the
 // banner, a timer reset so that the load's time is not caught up), and the level flow between
 // levels. A game gives its own rules, drawing and level loading:
+//
+// A game without levels says so in its rules and leaves out HasLevel and LoadLevel.
 //
 //     class CometsScreen : public MinigameScreen {
 //         void BeginGame() override;        // pictures, sounds, music of the whole game
@@ -67,9 +69,9 @@ protected:
     // Gives it back; runs exactly once, also when BeginGame or a tick threw.
     virtual void FinishGame() {}
     // Whether the game has a level numbered so (usually: its level file opens).
-    virtual bool HasLevel(int number) const = 0;
+    virtual bool HasLevel(int /*number*/) const { return false; }
     // Sets up level `number`; Level() already tells it.
-    virtual void LoadLevel(int number) = 0;
+    virtual void LoadLevel(int /*number*/) {}
     // One tick of the game, not paused.
     virtual void TickGame() = 0;
     // The game's picture of this frame, under the banner and the pointer.

@@ -7,10 +7,11 @@
 
 namespace {
 
-constexpr float ScreenRight = 639.0f;
-constexpr float ScreenBottom = 479.0f;
+constexpr float ScreenRight = Display::Width - 1;
+constexpr float ScreenBottom = Display::Height - 1;
 constexpr int HalfTurnDegrees = 180;
 constexpr double RadiansPerDegree = 0.017453292519444445;
+constexpr float HundredthOfASpeed = 0.01f;
 
 } // namespace
 
@@ -45,6 +46,15 @@ void Sparks::Burst(float x, float y, float speed, float weight, int size)
 {
     const double angle = (std::rand() % HalfTurnDegrees + HalfTurnDegrees) * RadiansPerDegree;
     Spawn(x, y, static_cast<float>(std::cos(angle) * speed), static_cast<float>(std::sin(angle) * speed), weight, size);
+}
+
+void Sparks::Bursts(int count, float x, float y, float minSpeed, int spreadHundredths, float weight, int size)
+{
+    const int spread = spreadHundredths > 0 ? spreadHundredths : 1;
+    for (int i = 0; i < count; ++i) {
+        const float speed = minSpeed + static_cast<float>(std::rand() % spread) * HundredthOfASpeed;
+        Burst(x, y, speed, weight, size);
+    }
 }
 
 void Sparks::Tick()

@@ -25,6 +25,9 @@ public:
     void Spawn(float x, float y, float vx, float vy, float weight, int size);
     // One particle from (x, y) upward or sideways (180 to 359 degrees) at `speed`.
     void Burst(float x, float y, float speed, float weight, int size);
+    // `count` bursts from (x, y), each at a speed of its own: `minSpeed` and a random number of
+    // hundredths below `spreadHundredths` (1 or more).
+    void Bursts(int count, float x, float y, float minSpeed, int spreadHundredths, float weight, int size);
     void Tick();
     // Onto the display's draw target, moved by (dx, dy).
     void Draw(int dx, int dy) const;

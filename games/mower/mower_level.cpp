@@ -116,7 +116,9 @@ MowerLevel LoadMowerLevel(int level, const LawnGrid& carried)
     return ReadMowerLevel(parser, MowerLevelPath(level), carried);
 }
 
-std::string MowerPicturePath(const std::string& name) { return ResolveResource(ResourceKind::Picture, "mower\\" + name); }
+std::string MowerLevelPicture(const std::string& name) { return "mower\\" + name; }
+
+std::string MowerPicturePath(const std::string& name) { return ResolveResource(ResourceKind::Picture, MowerLevelPicture(name)); }
 
 std::vector<unsigned char> LoadCollisionMask(const std::string& name)
 {

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/display.h"
+
 class LevelFiles;
 class Parser;
 
@@ -24,8 +26,9 @@ class Parser;
 namespace mower {
 
 constexpr int MaxCells = 64;
-constexpr int MaskWidth = 640;
-constexpr int MaskHeight = 480;
+// The collision mask covers the whole screen.
+constexpr int MaskWidth = Display::Width;
+constexpr int MaskHeight = Display::Height;
 
 // The lawn's cells and the area in which the mower cuts them.
 struct LawnGrid {
@@ -63,7 +66,8 @@ std::string MowerLevelPath(int level);
 bool MowerLevelExists(int level);
 // Throws "Cannot read script file: <path>" when the file cannot be opened.
 MowerLevel LoadMowerLevel(int level, const LawnGrid& carried);
-// The resolved file of the picture "mower\<name>".
+// The picture "mower\<name>" that a level file names, and its resolved file.
+std::string MowerLevelPicture(const std::string& name);
 std::string MowerPicturePath(const std::string& name);
 // Reads a level's collision picture. Throws the TGA reader's errors, and "Script file broken:
 // <path>" when it is not 640 by 480.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "audio/music_player.h"
+#include "games/kit/boom.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
 #include "graphics/rect.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int MusicVolume = 78;
 constexpr double EngineVolume = 0.7;
-constexpr int BoomX = 128, BoomY = 185;
 constexpr int IconGap = 5;
 constexpr int StartX = 320, StartY = 240;
 
@@ -29,8 +29,6 @@ const MinigameRules MowerRules {
 // level file changes what it names.
 LawnGrid carriedGrid;
 
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
-
 } // namespace
 
 MowerScreen::MowerScreen(int difficulty) : MinigameScreen(MowerRules, difficulty) {}
@@ -41,8 +39,7 @@ void MowerScreen::BeginGame()
     straight.Acquire("mower\\mower\\str%02d", StraightPictures);
     left.Acquire("mower\\mower\\lft%02d", TurnPictures);
     right.Acquire("mower\\mower\\rgt%02d", TurnPictures);
-    boom = std::make_unique<BmpSprite>();
-    boom->Init("Boom", "boom", BoomX, BoomY, 1);
+    boom = MakeBoom();
     game.startX = StartX;
     game.startY = StartY;
     game.attemptsLeft = 0;
@@ -79,8 +76,8 @@ void MowerScreen::LoadLevel(int number)
     const MowerLevel data = LoadMowerLevel(number, carriedGrid);
     carriedGrid = data.grid;
     auto mask = std::make_shared<const std::vector<uint8_t>>(LoadCollisionMask(data.collision));
-    cutLawn = bitmapCache.Acquire(("mower\\" + data.background).c_str());
-    uncutLawn = bitmapCache.Acquire(("mower\\" + data.foreground).c_str());
+    cutLawn = bitmapCache.Acquire(MowerLevelPicture(data.background).c_str());
+    uncutLawn = bitmapCache.Acquire(MowerLevelPicture(data.foreground).c_str());
     game.StartLevel(data, std::move(mask), DrivingFor(Difficulty()));
 }
 
@@ -131,15 +128,15 @@ void MowerScreen::EndOfAttempt()
     LevelLost();
 }
 
-void MowerScreen::OnGrass() { PlayOnce(grass); }
+void MowerScreen::OnGrass() { grass.PlayOnce(); }
 
 void MowerScreen::OnHit()
 {
-    PlayOnce(hit);
-    boom->SetMode("boom");
+    hit.PlayOnce();
+    boom->SetMode(BoomLostMode);
 }
 
-void MowerScreen::OnWin() { boom->SetMode("bravo"); }
+void MowerScreen::OnWin() { boom->SetMode(BoomWonMode); }
 
 void MowerScreen::OnCellOpens(int column, int row, int inset)
 {

@@ -1,5 +1,6 @@
 #include "games/painter/painter_entry.h"
 
+#include "games/kit/level_flow.h"
 #include "games/painter/painter_book.h"
 #include "games/painter/painter_screen.h"
 
@@ -16,8 +17,8 @@ const MinigameResource resources[] = {
     { Kind::Picture, "painter\\bkg_brush_sel" },
     { Kind::Picture, "painter\\bkg_fill_sel" },
     { Kind::Picture, "painter\\pic_clean" },
-    { Kind::Picture, "painter\\pics\\pic%02d", painter::PictureCount },
-    { Kind::Picture, "painter\\picsmin\\pic%02d", painter::PictureCount },
+    { Kind::Picture, PainterScreen::Drawings, painter::PictureCount },
+    { Kind::Picture, PainterScreen::Thumbnails, painter::PictureCount },
     { Kind::ActiveScreen, "Painter" },
     { Kind::SoundEntry, "click0" },
     { Kind::SoundEntry, "click1" },
@@ -37,7 +38,7 @@ const MinigameEntry painterEntry {
     .drawEveryFrame = true,
     .music = "birds",
     .create = CreatePainterScreen,
-    .mapPiece = -1,
+    .mapPiece = LevelFlow::NoMapPiece,
     .resources = resources,
     .handlers = handlers,
     .checkLevels = nullptr,

@@ -11,6 +11,7 @@
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
 #include "graphics/flood_fill.h"
+#include "graphics/picture_set.h"
 #include "games/painter/painter_book.h"
 #include "shell/game_cursor.h"
 #include "shell/input.h"
@@ -21,11 +22,12 @@ using namespace painter;
 
 namespace {
 
+// One sheet, no levels.
 constexpr MinigameRules PainterRules {
     .pausable = false,
+    .levels = false,
     .birdsOnEscape = false,
     .drawsPointer = false,
-    .endsWhenPlayTimeIsUp = true,
 };
 
 constexpr int ThumbnailX = 558;
@@ -35,8 +37,6 @@ constexpr int ToolY = 399, BrushX = 63, FillX = 136;
 // The pointer at the last drawn frame, kept for the whole run as the stroke's other end.
 bool previousKnown = false;
 int previousX = 0, previousY = 0;
-
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
 
 // Drawing into the canvas within its rectangle, put back as it was on every way out.
 class CanvasScope {
@@ -72,12 +72,10 @@ void PainterScreen::BeginGame()
     pictures[0] = bitmapCache.Acquire("painter\\pic_clean");
     {
         DrawTargetScope into(canvas->GetSurface());
-        char name[48];
         for (int j = 0; j < ShownPictures; ++j) {
-            std::snprintf(name, sizeof name, "painter\\pics\\pic%02d", chosen[static_cast<size_t>(j)]);
-            pictures[static_cast<size_t>(j) + 1] = bitmapCache.Acquire(name);
-            std::snprintf(name, sizeof name, "painter\\picsmin\\pic%02d", chosen[static_cast<size_t>(j)]);
-            Bitmap* thumbnail = bitmapCache.Acquire(name);
+            const int drawing = chosen[static_cast<size_t>(j)];
+            pictures[static_cast<size_t>(j) + 1] = bitmapCache.Acquire(PictureSet::Name(Drawings, drawing).c_str());
+            Bitmap* thumbnail = bitmapCache.Acquire(PictureSet::Name(Thumbnails, drawing).c_str());
             thumbnail->Draw(ThumbnailX, ThumbnailY[j], draw::Plain);
             bitmapCache.Release(thumbnail);
         }
@@ -123,7 +121,7 @@ void PainterScreen::TickGame()
     const int x = mouseState.x, y = mouseState.y;
     if (mouseState.leftPressed) {
         if (x < PaletteRight) {
-            PlayOnce(colourClick);
+            colourClick.PlayOnce();
             SetColour(PaletteIndexAt(y));
         } else if (x < Canvas.right && y >= Canvas.top && y < Canvas.bottom && tool == Fill) {
             CanvasScope into(canvas);
@@ -172,7 +170,7 @@ void PainterScreen::DrawGame()
 
 void PainterScreen::Save()
 {
-    PlayOnce(saveClick);
+    saveClick.PlayOnce();
     const std::vector<uint8_t> bytes = EncodeBmp(*canvas->GetSurface(), Canvas, display.Layout());
     const int keep = static_cast<int>(std::min<uint32_t>(settings.keptPictures, INT_MAX));
     const SaveResult result = SavePicture(settings.savepath, bytes, std::chrono::system_clock::now(), keep);
@@ -183,7 +181,7 @@ void PainterScreen::Save()
     if (result.saved) {
         Banner().ShowSaved();
     } else {
-        PlayOnce(failSound);
+        failSound.PlayOnce();
         Banner().ShowNotSaved();
     }
 }
@@ -195,7 +193,7 @@ void PainterScreen::OnPlayTimeUp()
 
 void PainterScreen::ChoosePicture(int index)
 {
-    PlayOnce(saveClick);
+    saveClick.PlayOnce();
     painted = false;
     DrawTargetScope into(canvas->GetSurface());
     pictures[static_cast<size_t>(index)]->Draw(Canvas.left, Canvas.top, draw::Plain);
@@ -204,14 +202,14 @@ void PainterScreen::ChoosePicture(int index)
 bool PainterScreen::BrushAreaProc(SceneObject* object, int event, const char* /*param*/)
 {
     PainterScreen* screen = HostOf<PainterScreen>(object);
-    if (screen && event == AreaClick) screen->tool = Brush, PlayOnce(screen->toolClick);
+    if (screen && event == AreaClick) screen->tool = Brush, screen->toolClick.PlayOnce();
     return true;
 }
 
 bool PainterScreen::FillAreaProc(SceneObject* object, int event, const char* /*param*/)
 {
     PainterScreen* screen = HostOf<PainterScreen>(object);
-    if (screen && event == AreaClick) screen->tool = Fill, PlayOnce(screen->toolClick);
+    if (screen && event == AreaClick) screen->tool = Fill, screen->toolClick.PlayOnce();
     return true;
 }
 

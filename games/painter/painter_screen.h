@@ -19,6 +19,9 @@ class PainterScreen : public MinigameScreen {
 public:
     static constexpr int Brush = 0, Fill = 1;
     static constexpr int Pictures = 7;
+    // The drawings to colour in and their thumbnails, numbered alike.
+    static constexpr const char* Drawings = "painter\\pics\\pic%02d";
+    static constexpr const char* Thumbnails = "painter\\picsmin\\pic%02d";
 
     PainterScreen();
 
@@ -41,10 +44,6 @@ public:
     static bool PicSelAreaProc(SceneObject* object, int event, const char* param);
 
 private:
-    bool HasLevel(int /*number*/) const override { return false; }
-    void LoadLevel(int /*number*/) override {}
-    // One sheet, no levels: nothing to announce.
-    void AnnounceLevel(int /*number*/) override {}
     void BeginGame() override;
     void FinishGame() override;
     void TickGame() override;

@@ -1,5 +1,7 @@
 #include "games/pipe/pipe_entry.h"
 
+#include "games/kit/boom.h"
+#include "games/kit/level_flow.h"
 #include "games/pipe/pipe_game.h"
 #include "games/pipe/pipe_level.h"
 #include "games/pipe/pipe_screen.h"
@@ -9,9 +11,9 @@ namespace {
 using Kind = ResourceKind;
 
 const MinigameResource resources[] = {
-    { Kind::ActiveScreen, "pipe-03" },
-    { Kind::ActiveScreen, "pipe-05" },
-    { Kind::ActiveScreen, "pipe-08" },
+    { Kind::ActiveScreen, PipeScreen::Scenes[0] },
+    { Kind::ActiveScreen, PipeScreen::Scenes[1] },
+    { Kind::ActiveScreen, PipeScreen::Scenes[2] },
     { Kind::Picture, "Pipe\\joint" },
     { Kind::Picture, "Pipe\\piston" },
     { Kind::Picture, "Pipe\\border-left" },
@@ -19,13 +21,14 @@ const MinigameResource resources[] = {
     { Kind::Picture, "Pipe\\patch%02d", plumber::MaxHoleKinds },
     { Kind::Picture, "Pipe\\hole%02d", plumber::MaxHoleKinds },
     { Kind::Picture, "Pipe\\water\\water%03d", PipeScreen::WaterFrames },
-    { Kind::Animation, "boom" },
+    { Kind::Animation, BoomAnimation },
     { Kind::SoundEntry, "Pipe\\patch-good" },
     { Kind::SoundEntry, "Pipe\\patch-wrong" },
     { Kind::SoundEntry, "pipe\\pick" },
     { Kind::SoundEntry, "Pipe\\water" },
     { Kind::MusicEntry, "pipe" },
-    { Kind::TextScript, "bitmaps\\pipe\\level%02d", 4, 1 },
+    // The award comes with its level when a further level follows.
+    { Kind::TextScript, "bitmaps\\pipe\\level%02d", LevelFlow::DefaultAwardLevel + 1, 1 },
 };
 
 const char* const handlers[] = { "PipeProc" };

@@ -31,13 +31,13 @@ int PipeGame::HoleAt(int64_t segment) const
     return holes[static_cast<size_t>(segment)];
 }
 
-int64_t PipeGame::SegmentUnder(int mouseX) const { return (position - mouseX + ScreenWidth) / level.segmentWidth; }
+int64_t PipeGame::SegmentUnder(int mouseX) const { return (position - mouseX + Display::Width) / level.segmentWidth; }
 
 int64_t PipeGame::SegmentAtPiston() const { return (position - level.segmentWidth / 2 + PistonReach) / level.segmentWidth; }
 
 int64_t PipeGame::SegmentCentre(int64_t segment) const
 {
-    return position + ScreenWidth - level.segmentWidth / 2 - segment * level.segmentWidth;
+    return position + Display::Width - level.segmentWidth / 2 - segment * level.segmentWidth;
 }
 
 int PipeGame::HolesLeft() const

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "games/pipe/pipe_level.h"
+#include "graphics/display.h"
 
 // The rules of the pipe game, without pictures or sounds. A pipe of equal segments slides to
 // the right towards the piston, faster as it goes; some segments have holes of several kinds.
@@ -16,11 +17,10 @@ constexpr int NoHole = -1;
 constexpr int NoPatch = -1;
 // The first segments come on screen at once and never have a hole.
 constexpr int SafeSegments = 5;
-constexpr int ScreenWidth = 640;
 // The piston stands at screen x 545, 95 pixels left of the screen's edge: a hole is lost as
 // soon as the middle of its segment reaches it.
 constexpr int PistonX = 545;
-constexpr int PistonReach = ScreenWidth - PistonX;
+constexpr int PistonReach = Display::Width - PistonX;
 // Clicks mend holes only between these heights (both excluded): the pipe's band.
 constexpr int PipeTop = 62;
 constexpr int PipeBottom = 226;

@@ -1,10 +1,11 @@
 #include "games/pipe/pipe_screen.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <utility>
 
 #include "audio/music_player.h"
+#include "games/kit/clock_seed.h"
+#include "games/kit/boom.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
@@ -18,25 +19,18 @@ namespace {
 
 constexpr int MusicVolume = 100;
 constexpr double WaterVolume = 0.8;
-constexpr int BoomX = 128, BoomY = 185;
 constexpr int JointY = 60;
 constexpr int PipeMiddleY = 144;
 constexpr int WaterX = 575;
 constexpr int BorderY = 55;
 
-uint32_t ClockSeed()
-{
-    return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
+// Any other difficulty has the easiest buttons.
 const char* SceneOf(int difficulty)
 {
-    if (difficulty == 2) return "pipe-05";
-    if (difficulty == 3) return "pipe-08";
-    return "pipe-03";
+    if (difficulty == 2) return PipeScreen::Scenes[1];
+    if (difficulty == 3) return PipeScreen::Scenes[2];
+    return PipeScreen::Scenes[0];
 }
-
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
 
 } // namespace
 
@@ -49,8 +43,7 @@ PipeScreen::PipeScreen(int difficulty, std::optional<uint32_t> seed)
 
 void PipeScreen::BeginGame()
 {
-    boom = std::make_unique<BmpSprite>();
-    boom->Init("Boom", "boom", BoomX, BoomY, 1);
+    boom = MakeBoom();
     joint = bitmapCache.Acquire("Pipe\\joint");
     piston = bitmapCache.Acquire("Pipe\\piston");
     borderLeft = bitmapCache.Acquire("Pipe\\border-left");
@@ -96,7 +89,7 @@ bool PipeScreen::PipeProc(SceneObject* object, int event, const char* /*param*/)
 {
     PipeScreen* screen = HostOf<PipeScreen>(object);
     if (event != AreaClick || screen == nullptr) return true;
-    if (screen->game.PickPatch(std::atoi(object->Param().c_str()))) PlayOnce(screen->pickSound);
+    if (screen->game.PickPatch(std::atoi(object->Param().c_str()))) screen->pickSound.PlayOnce();
     return true;
 }
 
@@ -128,11 +121,11 @@ void PipeScreen::TickGame()
 
 void PipeScreen::OnEscape() { waterSound.Stop(); }
 
-void PipeScreen::OnPatchGood() { PlayOnce(goodSound); }
+void PipeScreen::OnPatchGood() { goodSound.PlayOnce(); }
 
-void PipeScreen::OnPatchWrong() { PlayOnce(wrongSound); }
+void PipeScreen::OnPatchWrong() { wrongSound.PlayOnce(); }
 
-void PipeScreen::OnBurst() { boom->SetMode("boom"); }
+void PipeScreen::OnBurst() { boom->SetMode(BoomLostMode); }
 
 void PipeScreen::DrawGame()
 {

@@ -22,6 +22,8 @@ class PipeScreen : public MinigameScreen, private plumber::PipeEvents {
 public:
     static constexpr int MapPiece = 8;
     static constexpr int WaterFrames = 43;
+    // The scenes with the patch buttons of difficulties 1, 2 and 3.
+    static constexpr const char* Scenes[] = { "pipe-03", "pipe-05", "pipe-08" };
 
     // The holes come from the clock unless a test fixes them.
     explicit PipeScreen(int difficulty, std::optional<uint32_t> seed = std::nullopt);

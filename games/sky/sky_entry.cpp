@@ -1,8 +1,8 @@
 #include "games/sky/sky_entry.h"
 
+#include "games/kit/level_check.h"
 #include "games/sky/sky_game.h"
 #include "games/sky/sky_screen.h"
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -51,10 +51,7 @@ void CheckLevels()
     for (int level = 1; sky::Levels().Exists(level); ++level) {
         const sky::Level read = sky::LoadLevel(level);
         sky::CheckStarsCanBeClicked(read, sky::Levels().Path(level), [&sky](int x, int y) { return sky->Contains(x, y); });
-        const std::string picture = ResolveResource(ResourceKind::Picture, ("sky\\" + read.picture).c_str());
-        if (!std::filesystem::is_regular_file(picture)) {
-            throw Exception("Sky level %d: its picture %s is missing", level, picture.c_str());
-        }
+        RequireLevelPicture(SkyScreen::FigurePicture(read.picture), level);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/exception.h"
 #include "resources/entry_values.h"
+#include "graphics/display.h"
 #include "resources/parser.h"
 
 namespace sky {
@@ -71,10 +72,10 @@ Level ReadLevel(Parser& parser, const std::string& where)
     // digit after the other beyond the ends of the int.
     for (int i = 0; i < count; ++i) {
         const Star& star = level.stars[static_cast<size_t>(i)];
-        if (star.x < 0 || star.x >= ScreenWidth || star.y < 0 || star.y >= ScreenHeight) {
+        if (star.x < 0 || star.x >= Display::Width || star.y < 0 || star.y >= Display::Height) {
             throw Exception("Sky level %s: star %d at %d,%d is off the sky", where.c_str(), i + 1, star.x, star.y);
         }
-        if (star.labelX < -ScreenWidth || star.labelX >= 2 * ScreenWidth || star.labelY < -ScreenHeight || star.labelY >= 2 * ScreenHeight) {
+        if (star.labelX < -Display::Width || star.labelX >= 2 * Display::Width || star.labelY < -Display::Height || star.labelY >= 2 * Display::Height) {
             throw Exception("Sky level %s: the number of star %d at %d,%d is far off the sky", where.c_str(), i + 1, star.labelX,
                             star.labelY);
         }

@@ -23,7 +23,6 @@ constexpr int HoverRadius = 16;
 // Ticks one help period lasts.
 constexpr int HelpTicks = 120;
 constexpr int TwinkleCount = 128;
-constexpr int ScreenWidth = 640, ScreenHeight = 480;
 
 struct Star {
     int labelX = 0, labelY = 0;

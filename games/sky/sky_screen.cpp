@@ -33,8 +33,6 @@ constexpr int SmallWidths[10] = { 9, 8, 9, 9, 10, 9, 9, 9, 9, 9 };
 constexpr int LargeWidths[10] = { 15, 14, 15, 14, 16, 14, 15, 15, 14, 14 };
 constexpr int HelpBlinkShown = 30, HelpBlinkPeriod = 45;
 
-void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }
-
 std::string Digits(int number) { return std::to_string(std::max(number, 0)); }
 
 // A line two pixels wide, as the figure's lines are drawn.
@@ -48,6 +46,8 @@ void ThickLine(int x0, int y0, int x1, int y1, uint16_t color)
 } // namespace
 
 SkyScreen::SkyScreen() : MinigameScreen(SkyRules, 0) {}
+
+std::string SkyScreen::FigurePicture(const std::string& name) { return "sky\\" + name; }
 
 int SkyScreen::NumberWidth(int number, bool large)
 {
@@ -69,8 +69,8 @@ void SkyScreen::BeginGame()
     mainArea = scene.FindObjectAs<ActiveArea>("Main");
     if (!helpArea || !mainArea) throw Exception("The scene \"Sky\" needs the areas \"Help\" and \"Main\"");
     skyPixels.clear();
-    for (int y = 0; y < ScreenHeight; ++y) {
-        for (int x = 0; x < ScreenWidth; ++x) {
+    for (int y = 0; y < Display::Height; ++y) {
+        for (int x = 0; x < Display::Width; ++x) {
             if (mainArea->Contains(x, y)) skyPixels.emplace_back(static_cast<short>(x), static_cast<short>(y));
         }
     }
@@ -122,7 +122,7 @@ void SkyScreen::LoadLevel(int number)
     bitmapCache.Release(std::exchange(background, nullptr));
     bitmapCache.Release(std::exchange(picture, nullptr));
     background = bitmapCache.Acquire("Sky\\bkg");
-    picture = bitmapCache.Acquire(("sky\\" + read.picture).c_str());
+    picture = bitmapCache.Acquire(FigurePicture(read.picture).c_str());
     game.Start(std::move(read));
     game.MakeTwinkles(skyPixels);
 }
@@ -138,35 +138,35 @@ void SkyScreen::TickGame()
     scene.Update();
 }
 
-void SkyScreen::OnHoverStart() { PlayOnce(hoverSound); }
+void SkyScreen::OnHoverStart() { hoverSound.PlayOnce(); }
 
-void SkyScreen::OnGood() { PlayOnce(goodSound); }
+void SkyScreen::OnGood() { goodSound.PlayOnce(); }
 
-void SkyScreen::OnWrong() { PlayOnce(wrongSound); }
+void SkyScreen::OnWrong() { wrongSound.PlayOnce(); }
 
 void SkyScreen::OnComplete()
 {
     helpBlink = 0;
     reveal.Init(picture, background, 0, 0, 0);
-    PlayOnce(completeSound);
+    completeSound.PlayOnce();
 }
 
 void SkyScreen::OnHelpHover()
 {
-    if (!clickForHelp.IsPlaying()) PlayOnce(clickForHelp);
+    if (!clickForHelp.IsPlaying()) clickForHelp.PlayOnce();
 }
 
 void SkyScreen::OnHelpClick()
 {
     clickForHelp.Stop();
-    PlayOnce(nextNumber);
+    nextNumber.PlayOnce();
 }
 
 bool SkyScreen::NextNumberVoicePlaying() { return nextNumber.IsPlaying(); }
 
 void SkyScreen::SayNumber(int number)
 {
-    if (number >= 1 && number <= MaxStars) PlayOnce(numbers[static_cast<size_t>(number - 1)]);
+    if (number >= 1 && number <= MaxStars) numbers[static_cast<size_t>(number - 1)].PlayOnce();
 }
 
 bool SkyScreen::StepReveal() { return reveal.Step(); }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "audio/sound.h"
 #include "games/kit/minigame_screen.h"
@@ -19,6 +20,8 @@ class Bitmap;
 class SkyScreen : public MinigameScreen, private sky::Events {
 public:
     static constexpr int MapPiece = 9;
+    // The figure picture a level file names.
+    static std::string FigurePicture(const std::string& name);
 
     SkyScreen();
 

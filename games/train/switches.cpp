@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "resources/entry_values.h"
+#include "graphics/display.h"
 #include "resources/parser.h"
 #include "resources/resource_path.h"
 #include "base/exception.h"
@@ -11,14 +12,11 @@ namespace train {
 
 namespace {
 
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 480;
-
 // Switches and cargo lie on the screen or near it; one far off it could never be clicked or
 // reached, and the sums that place and click it would run past the int's ends.
 void CheckNearScreen(const int* centre, const char* what, const std::string& path)
 {
-    if (centre[0] < -ScreenWidth || centre[0] >= 2 * ScreenWidth || centre[1] < -ScreenHeight || centre[1] >= 2 * ScreenHeight) {
+    if (centre[0] < -Display::Width || centre[0] >= 2 * Display::Width || centre[1] < -Display::Height || centre[1] >= 2 * Display::Height) {
         throw Exception("Bad switch description - %s at %d %d is far off the screen: %s", what, centre[0], centre[1], path.c_str());
     }
 }

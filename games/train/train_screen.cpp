@@ -1,6 +1,5 @@
 #include "games/train/train_screen.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -18,7 +17,6 @@ constexpr int MusicVolume = 90;
 constexpr double EngineVolume = 0.65;
 constexpr int LocoPhases = 14;
 constexpr int CargoPhases = 12;
-constexpr int CargoFrames = 6;
 // Each animation frame shows for two ticks.
 constexpr int TicksPerFrame = 2;
 // The locomotive's reference point lies this far into its picture.
@@ -33,12 +31,14 @@ TrackSet TracksOf(const ActiveScreen& scene)
 
 } // namespace
 
+std::string TrainScreen::SwitchPicture(const std::string& name) { return "Train\\" + name; }
+
 TrainScreen::TrainScreen() : MinigameScreen(MinigameRules { .mapPiece = MapPiece }, 0) {}
 
 void TrainScreen::BeginGame()
 {
-    locoFrames.Acquire("Train\\Loco\\loco%03d", Headings * FramesPerHeading);
-    cargoFrames.Acquire("Train\\Cargo\\cargo%03d", CargoFrames);
+    locoFrames.Acquire(LocoPictures, Headings * FramesPerHeading);
+    cargoFrames.Acquire(CargoPictures, CargoFrames);
     cargoSound.Load("wrong2");
     switchSound.Load("train\\switch");
     engineSound.Load("train\\train");
@@ -76,7 +76,7 @@ void TrainScreen::AcquireSwitchPictures(TrainLevel& data)
                 pictures.push_back(nullptr);
                 continue;
             }
-            Bitmap* picture = bitmapCache.Acquire(("Train\\" + mode.picture).c_str());
+            Bitmap* picture = bitmapCache.Acquire(SwitchPicture(mode.picture).c_str());
             pictures.push_back(picture);
             mode.width = picture->Width();
             mode.height = picture->Height();
@@ -87,11 +87,8 @@ void TrainScreen::AcquireSwitchPictures(TrainLevel& data)
 void TrainScreen::LoadLevel(int number)
 {
     ClearLevel();
-    char name[64];
-    std::snprintf(name, sizeof name, "Train%02d", number);
-    scene.Load(name);
-    std::snprintf(name, sizeof name, "Train\\bkg%02d", number);
-    background = bitmapCache.Acquire(name);
+    scene.Load(PictureSet::Name(LevelScenes, number));
+    background = bitmapCache.Acquire(PictureSet::Name(LevelBackgrounds, number).c_str());
     TrainLevel data = LoadTrainLevel(number);
     AcquireSwitchPictures(data);
     game.Start(std::move(data), TracksOf(scene));
@@ -112,9 +109,9 @@ void TrainScreen::TickGame()
     cargoPhase = (cargoPhase + 1) % CargoPhases;
 }
 
-void TrainScreen::OnCargo(int /*slot*/) { cargoSound.Play(1.0, 0.0, 0); }
+void TrainScreen::OnCargo(int /*slot*/) { cargoSound.PlayOnce(); }
 
-void TrainScreen::OnSwitch(int /*index*/) { switchSound.Play(1.0, 0.0, 0); }
+void TrainScreen::OnSwitch(int /*index*/) { switchSound.PlayOnce(); }
 
 void TrainScreen::DrawGame()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "audio/sound.h"
@@ -17,6 +18,15 @@ class Bitmap;
 class TrainScreen : public MinigameScreen, private train::TrainEvents {
 public:
     static constexpr int MapPiece = 10;
+    // The pictures of the locomotive's and the cargo's animations.
+    static constexpr const char* LocoPictures = "Train\\Loco\\loco%03d";
+    static constexpr const char* CargoPictures = "Train\\Cargo\\cargo%03d";
+    static constexpr int CargoFrames = 6;
+    // Each level's scene and background, numbered as its switches file.
+    static constexpr const char* LevelScenes = "Train%02d";
+    static constexpr const char* LevelBackgrounds = "Train\\bkg%02d";
+    // A switch picture that a switches file names.
+    static std::string SwitchPicture(const std::string& name);
 
     TrainScreen();
 

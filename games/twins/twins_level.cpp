@@ -3,14 +3,13 @@
 #include "base/exception.h"
 #include "games/kit/level_files.h"
 #include "resources/entry_values.h"
+#include "graphics/display.h"
 #include "resources/parser.h"
 
 namespace twins {
 
 namespace {
 
-constexpr long long ScreenWidth = 640;
-constexpr long long ScreenHeight = 480;
 constexpr int MaxPictureSide = 65535;
 
 void Check(bool good, const char* what, const std::string& path)
@@ -67,7 +66,7 @@ TwinsLevel ReadTwinsLevel(Parser& parser, const std::string& path, const TwinsLe
     // past the ends of the int.
     const long long right = level.mapStartX + (level.mapWidth - 1) * strideX + level.cardWidth;
     const long long bottom = level.mapStartY + (level.mapHeight - 1) * strideY + level.cardHeight;
-    Check(level.mapStartX >= 0 && level.mapStartY >= 0 && right <= ScreenWidth && bottom <= ScreenHeight,
+    Check(level.mapStartX >= 0 && level.mapStartY >= 0 && right <= Display::Width && bottom <= Display::Height,
           "every card must lie on the 640x480 screen", path);
     // No picture is larger than this, and a face beyond it would be cut out past the int's end.
     for (const FacePosition& face : level.faces) {

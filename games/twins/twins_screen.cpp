@@ -18,6 +18,8 @@ constexpr int MusicVolume = 75;
 
 } // namespace
 
+std::string TwinsScreen::CardPicture(const std::string& name) { return "twins\\" + name; }
+
 // A puzzle: no pause.
 TwinsScreen::TwinsScreen() : MinigameScreen(MinigameRules { .mapPiece = MapPiece, .pausable = false }, 0) {}
 
@@ -49,8 +51,8 @@ void TwinsScreen::LoadLevel(int number)
 {
     ReleaseCards();
     layout = LoadTwinsLevel(number, layout);
-    faces = bitmapCache.Acquire(("twins\\" + layout.cards).c_str());
-    lid = bitmapCache.Acquire(("twins\\" + layout.lid).c_str());
+    faces = bitmapCache.Acquire(CardPicture(layout.cards).c_str());
+    lid = bitmapCache.Acquire(CardPicture(layout.lid).c_str());
     game.Start(layout);
 }
 
@@ -65,11 +67,11 @@ void TwinsScreen::TickGame()
     }
 }
 
-void TwinsScreen::OnTurn(int /*column*/, int /*row*/) { cardSound.Play(1.0, 0.0, 0); }
+void TwinsScreen::OnTurn(int /*column*/, int /*row*/) { cardSound.PlayOnce(); }
 
-void TwinsScreen::OnPair() { goodSound.Play(1.0, 0.0, 0); }
+void TwinsScreen::OnPair() { goodSound.PlayOnce(); }
 
-void TwinsScreen::OnWrongPair() { wrongSound.Play(1.0, 0.0, 0); }
+void TwinsScreen::OnWrongPair() { wrongSound.PlayOnce(); }
 
 void TwinsScreen::OnComplete(int seconds) { Banner().ShowTime(seconds); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "audio/sound.h"
 #include "games/kit/minigame_screen.h"
@@ -15,6 +16,8 @@ class Bitmap;
 class TwinsScreen : public MinigameScreen, private twins::TwinsEvents {
 public:
     static constexpr int MapPiece = 11;
+    // The faces or lid picture a level file names.
+    static std::string CardPicture(const std::string& name);
 
     TwinsScreen();
 

@@ -1,13 +1,13 @@
 #include "games/xylophone/xylophone_entry.h"
 
-#include <cstdio>
-#include <string>
+#include <array>
+#include <iterator>
 
 #include "base/ascii_name.h"
 #include "base/exception.h"
+#include "games/kit/level_flow.h"
 #include "games/xylophone/melody.h"
 #include "games/xylophone/xylophone_screen.h"
-#include "resources/resource_path.h"
 #include "scene/active_area.h"
 #include "scene/active_screen.h"
 #include "scene/scene_class.h"
@@ -16,20 +16,21 @@ namespace {
 
 using Kind = ResourceKind;
 
-const MinigameResource resources[] = {
+// The scene and its pictures, then the bars' sounds of the screen's table.
+constexpr MinigameResource SceneResources[] = {
     { Kind::ActiveScreen, "Xylophone" },
     { Kind::Picture, "Xylophone\\bkg" },
     { Kind::Picture, "Xylophone\\stick" },
     { Kind::Picture, "mouse" },
-    { Kind::SoundEntry, "Xylophone\\do" },
-    { Kind::SoundEntry, "Xylophone\\re" },
-    { Kind::SoundEntry, "Xylophone\\mi" },
-    { Kind::SoundEntry, "Xylophone\\fa" },
-    { Kind::SoundEntry, "Xylophone\\sol" },
-    { Kind::SoundEntry, "Xylophone\\la" },
-    { Kind::SoundEntry, "Xylophone\\si" },
-    { Kind::SoundEntry, "Xylophone\\do2" },
 };
+
+constexpr auto resources = [] {
+    std::array<MinigameResource, std::size(SceneResources) + xylophone::NoteCount> list {};
+    size_t at = 0;
+    for (const MinigameResource& resource : SceneResources) list[at++] = resource;
+    for (const char* note : NoteSoundNames) list[at++] = { Kind::SoundEntry, note };
+    return list;
+}();
 
 const char* const handlers[] = { "CymbalAreaProc", "MusicProc" };
 
@@ -44,17 +45,8 @@ void CheckScene()
     if (SceneClassCount() == 0) RegisterGameSceneClasses();
     ActiveScreen scene;
     for (const char* handler : handlers) scene.RegisterProc(handler, Ignore);
-    // Read as the game reads it, without the loading sign and timer of a running game.
-    const std::string path = ResolveResource(ResourceKind::ActiveScreen, "Xylophone");
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (!file) throw Exception("Cannot open active screen: %s", path.c_str());
-    try {
-        scene.ReadScene(file);
-    } catch (...) {
-        std::fclose(file);
-        throw;
-    }
-    std::fclose(file);
+    // Read as the game reads it.
+    scene.Read("Xylophone");
     for (int note = 0; note < NoteCount; ++note) {
         if (!scene.FindObjectAs<ActiveArea>(NoteName(note))) {
             throw Exception("Xylophone: the scene has no bar area '%s'", NoteName(note));
@@ -62,7 +54,7 @@ void CheckScene()
     }
     for (int i = 0; i < scene.ObjectCount(); ++i) {
         const SceneObject& object = *scene.Object(i);
-        if (!SameNameIgnoringCase(object.ProcName(), "MusicProc") || SameNameIgnoringCase(object.Param(), "NONE")) continue;
+        if (!SameNameIgnoringCase(object.ProcName(), "MusicProc") || SameNameIgnoringCase(object.Param(), FreePlayCard)) continue;
         LoadMelody(object.Param());
     }
 }
@@ -77,7 +69,7 @@ const MinigameEntry xylophoneEntry {
     .drawEveryFrame = true,
     .music = "birds",
     .create = CreateXylophoneScreen,
-    .mapPiece = -1,
+    .mapPiece = LevelFlow::NoMapPiece,
     .resources = resources,
     .handlers = handlers,
     .checkLevels = xylophone::CheckScene,

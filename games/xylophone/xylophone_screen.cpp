@@ -14,11 +14,6 @@ using namespace xylophone;
 
 namespace {
 
-const char* const noteSoundNames[NoteCount] = {
-    "Xylophone\\do", "Xylophone\\re", "Xylophone\\mi", "Xylophone\\fa",
-    "Xylophone\\sol", "Xylophone\\la", "Xylophone\\si", "Xylophone\\do2",
-};
-
 // Four keys for each bar, in rows across the keyboard: the digit, then the three letters
 // below it (the comma for the upper do).
 const int noteKeys[NoteCount][4] = {
@@ -38,15 +33,12 @@ constexpr int HandOffsetX = 10;
 constexpr int HandOffsetY = 10;
 constexpr int MalletHot = 23;
 
-// The melody card that returns to free play.
-constexpr const char* FreePlay = "NONE";
-
 // No levels, no pause, no music, and the mallet instead of the pointer.
 constexpr MinigameRules GameRules {
     .pausable = false,
+    .levels = false,
     .birdsOnEscape = false,
     .drawsPointer = false,
-    .endsWhenPlayTimeIsUp = true,
 };
 
 } // namespace
@@ -62,7 +54,7 @@ void XylophoneScreen::BeginGame()
     scene.RegisterProc("CymbalAreaProc", CymbalAreaProc);
     scene.RegisterProc("MusicProc", MusicProc);
     scene.Load("Xylophone");
-    for (int note = 0; note < NoteCount; ++note) notes[note].Load(noteSoundNames[note]);
+    for (int note = 0; note < NoteCount; ++note) notes[note].Load(NoteSoundNames[note]);
 }
 
 void XylophoneScreen::FinishGame()
@@ -88,7 +80,7 @@ void XylophoneScreen::OnNote(int note) { notes[note].Play(1.0, NotePan(note), 0)
 
 void XylophoneScreen::StartMelody(const char* name)
 {
-    if (SameNameIgnoringCase(name, FreePlay)) {
+    if (SameNameIgnoringCase(name, FreePlayCard)) {
         game.StopMelody();
         return;
     }

@@ -11,6 +11,15 @@
 class Bitmap;
 class SceneObject;
 
+// The sound of each bar, from the lower do up.
+inline constexpr std::array<const char*, xylophone::NoteCount> NoteSoundNames {
+    "Xylophone\\do", "Xylophone\\re", "Xylophone\\mi", "Xylophone\\fa",
+    "Xylophone\\sol", "Xylophone\\la", "Xylophone\\si", "Xylophone\\do2",
+};
+
+// The song card that names no song but returns to free play.
+inline constexpr const char* FreePlayCard = "NONE";
+
 // The musician's xylophone: the scene "Xylophone" with its eight bars ("CymbalAreaProc") and
 // its song cards ("MusicProc"). A song is first played by itself with a hand tapping each
 // bar, then waits for the player note by note. The mallet stands in for the pointer. No
@@ -32,10 +41,6 @@ public:
 private:
     void BeginGame() override;
     void FinishGame() override;
-    // One xylophone, no levels: nothing to load or announce.
-    bool HasLevel(int /*number*/) const override { return false; }
-    void LoadLevel(int /*number*/) override {}
-    void AnnounceLevel(int /*number*/) override {}
     void TickGame() override;
     void DrawGame() override;
 

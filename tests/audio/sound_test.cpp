@@ -111,6 +111,14 @@ TEST_F(SoundService, PlaysWithVolumePanAndLoop)
     EXPECT_EQ(out[0], (Level * GainFromCentibels(-1500) + 32768) >> 16);
     EXPECT_EQ(out[1], 0);
 
+    // What the games play: once, from the middle, ending by itself.
+    net.PlayOnce(0.5);
+    out = Pull(101);
+    EXPECT_EQ(out[0], (Level * GainFromCentibels(-1500) + 32768) >> 16);
+    EXPECT_NEAR(out[1], -out[0], 1) << "both sides alike";
+    EXPECT_EQ(out[2 * 100], 0);
+    EXPECT_FALSE(net.IsPlaying());
+
     // A loop runs until stopped, and stopping keeps quiet.
     net.Play(1.0, 0.0, 1);
     Pull(1000);

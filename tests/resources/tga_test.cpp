@@ -311,6 +311,36 @@ TEST_F(TgaTest, RefusesBadFilesWithTheLoadersOwnMessages)
     EXPECT_EQ(LoadError(dir.Path().string()), Replace(cannotRead, dir.Path().string())) << "a folder";
 }
 
+// A check that needs only a picture's size reads its header, and refuses a header the loader
+// would refuse with the loader's own message; a missing file gives no size.
+TEST_F(TgaTest, ThePictureSizeComesFromTheHeaderCheckedAsTheLoaderChecksIt)
+{
+    for (const TgaWriteOptions& options : { TgaWriteOptions {}, ThirtyTwoBits }) {
+        const std::optional<TgaSize> size = ReadTgaSize(Write("three.tga", ThreeByTwo(), options));
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, 3);
+        EXPECT_EQ(size->height, 2);
+    }
+    EXPECT_FALSE(ReadTgaSize((dir / "missing.tga").string()));
+
+    Bytes header = EncodeTga(ThreeByTwo());
+    header.resize(HeaderSize);
+    EXPECT_TRUE(ReadTgaSize(Write("header.tga", header))) << "the pixels are not read";
+    Bytes colourMap = header, deep = header, cut = header;
+    colourMap[ColorMapTypeAt] = 1;
+    deep[DepthAt] = 16;
+    cut.resize(HeaderSize - 1);
+    for (const Bytes& bytes : { colourMap, deep, cut }) {
+        const std::string path = Write("bad.tga", bytes);
+        try {
+            ReadTgaSize(path);
+            ADD_FAILURE() << "a bad header gave a size";
+        } catch (const Exception& error) {
+            EXPECT_EQ(std::string(error.Text()), LoadError(path));
+        }
+    }
+}
+
 TEST_F(TgaTest, ABitmapWithAnEdgeListCannotTakeASecondOne)
 {
     const std::string path32 = Write("alpha.tga", ThreeByTwo(), ThirtyTwoBits);

@@ -5,6 +5,7 @@
 #include "games/autoplay.h"
 #include "games/comets/comets_bot.h"
 #include "games/comets/comets_screen.h"
+#include "games/kit/level_run.h"
 
 using namespace comets;
 
@@ -18,7 +19,7 @@ TEST_P(CometsAutoplayTest, TheBotWinsEveryLevel)
     const int difficulty = GetParam();
     comets_bot::Bot bot;
     PlayFromHub<CometsScreen>('1', difficulty, [&](CometsScreen& screen) { return bot.Frame(screen, *this); }, 100000);
-    EXPECT_EQ(bot.firstLevel, FirstLevel(difficulty));
+    EXPECT_EQ(bot.firstLevel, FirstLevelOfDifficulty(difficulty));
     EXPECT_EQ(bot.levelsSeen, bot.levelCount) << "levels" << bot.levels;
     ASSERT_FALSE(dialogs.empty());
     EXPECT_EQ(dialogs.front(), "comets-gameinfo");

@@ -125,12 +125,6 @@ TEST(CometsLevelsTest, AMissingFileNamesItsPath)
     }
 }
 
-TEST(CometsGameTest, DifficultyChoosesTheFirstLevel)
-{
-    const int cases[][2] = { { 1, 1 }, { 2, 3 }, { 3, 5 }, { 0, 1 }, { 4, 1 }, { -2, 1 } };
-    for (auto [difficulty, first] : cases) EXPECT_EQ(FirstLevel(difficulty), first) << difficulty;
-}
-
 TEST(CometsGameTest, ALevelSetsItsCometsSpeedsAndLives)
 {
     CometsGame game;

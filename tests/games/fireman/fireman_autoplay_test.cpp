@@ -5,6 +5,7 @@
 #include "games/autoplay.h"
 #include "games/fireman/fireman_bot.h"
 #include "games/fireman/fireman_screen.h"
+#include "games/kit/level_run.h"
 #include "base/exception.h"
 #include "graphics/bitmap.h"
 
@@ -20,7 +21,7 @@ TEST_P(FiremanAutoplayTest, TheBotWinsEveryLevel)
     const int difficulty = GetParam();
     fireman_bot::Bot bot;
     PlayFromHub<FiremanScreen>('5', difficulty, [&](FiremanScreen& screen) { return bot.Frame(screen, *this); }, 100000);
-    EXPECT_EQ(bot.firstLevel, FirstLevel(difficulty));
+    EXPECT_EQ(bot.firstLevel, FirstLevelOfDifficulty(difficulty));
     EXPECT_EQ(bot.levelsSeen, 4) << "levels" << bot.levels;
     ASSERT_FALSE(dialogs.empty());
     EXPECT_EQ(dialogs.front(), "fireman-gameinfo");

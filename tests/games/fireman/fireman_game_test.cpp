@@ -305,8 +305,3 @@ TEST(FiremanGameTest, AGeneratorStuckOnATakenWindowDoesNotHangTheGame)
     EXPECT_EQ(game.fires[1].window, 5);
 }
 
-TEST(FiremanGameTest, DifficultyChoosesTheFirstLevel)
-{
-    const int cases[][2] = { { 1, 1 }, { 2, 3 }, { 3, 5 }, { 0, 1 }, { 7, 1 } };
-    for (auto [difficulty, first] : cases) EXPECT_EQ(FirstLevel(difficulty), first) << difficulty;
-}

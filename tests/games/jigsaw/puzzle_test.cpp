@@ -58,15 +58,6 @@ TEST(JigsawLayout, CellsUnderThePointer)
     EXPECT_EQ(source.Width(), 76);
 }
 
-TEST(JigsawLayout, DifficultyChoosesTheStartLevel)
-{
-    EXPECT_EQ(StartLevel(1), 1);
-    EXPECT_EQ(StartLevel(2), 3);
-    EXPECT_EQ(StartLevel(3), 5);
-    EXPECT_EQ(StartLevel(0), 1);
-    EXPECT_EQ(StartLevel(7), 1);
-}
-
 TEST(JigsawPictures, EachSetUpTakesTheNextPictureAndNoneIsSkipped)
 {
     PictureSequence pictures(12);

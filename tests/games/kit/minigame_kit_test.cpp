@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "flow/flow_fixture.h"
 #include "games/kit/level_files.h"
 #include "games/kit/level_flow.h"
+#include "games/kit/level_run.h"
 #include "games/kit/sparks.h"
 #include "graphics/picture_set.h"
 #include "resources/parser.h"
@@ -94,6 +96,30 @@ TEST_F(MinigameKitTest, LevelFilesAreNumberedCountedAndReadWithOneMessage)
     }
 }
 
+// A harder difficulty starts further on, and every run plays as many levels: with the files a
+// game needs, each run reaches its award level with a level after it, and the hardest ends on
+// the last file.
+TEST_F(MinigameKitTest, EveryDifficultysRunStartsOnItsOwnLevelAndPlaysAsManyLevels)
+{
+    const int firstLevels[][2] = { { 1, 1 }, { 2, 3 }, { 3, 5 }, { 0, 1 }, { 4, 1 }, { -2, 1 } };
+    for (auto [difficulty, first] : firstLevels) EXPECT_EQ(FirstLevelOfDifficulty(difficulty), first) << difficulty;
+
+    const LevelFiles files(ResourceKind::TextScript, "bitmaps\\game\\level%02d");
+    std::filesystem::create_directories("data_demo/bitmaps/game");
+    for (int level = 1; level <= LevelFilesNeeded; ++level) std::ofstream(files.Path(level)) << "(level)\n";
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+        SCOPED_TRACE(difficulty);
+        const int first = FirstLevelOfDifficulty(difficulty);
+        int last = first;
+        while (RunHasLevel(files, first, last + 1)) ++last;
+        EXPECT_EQ(last - first + 1, LevelFilesNeeded - FilesBeyondTheRun + 1);
+        EXPECT_TRUE(RunHasLevel(files, first, first + LevelFlow::DefaultAwardLevel)) << "a level follows the award level";
+        if (difficulty == 3) {
+            EXPECT_EQ(last, LevelFilesNeeded) << "the hardest run ends on the last file";
+        }
+    }
+}
+
 TEST_F(MinigameKitTest, APictureSetGivesBackWhatItTookAlsoWhenAPictureIsMissing)
 {
     for (int i = 0; i < 3; ++i) WriteScreenPicture("frame" + std::to_string(i), { 1, 2, 3 }, 4, 4);
@@ -144,6 +170,12 @@ TEST_F(MinigameKitTest, SparksFlyFallAndLeaveTheScreen)
     for (int i = 0; i < 3; ++i) sparks.Burst(320, 240, 2, 0, 2);
     EXPECT_EQ(sparks.At(1).size, 2) << "a full pool takes no more";
     for (int i = 0; i < 2; ++i) EXPECT_LE(sparks.At(i).vy, 1e-6) << "bursts start upward or sideways";
+    sparks.Clear();
+    sparks.Bursts(2, 100, 50, 3, 1, 0, 1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(sparks.At(i).x, 100);
+        EXPECT_NEAR(std::hypot(sparks.At(i).vx, sparks.At(i).vy), 3, 1e-4) << "a spread of one hundredth adds nothing";
+    }
     Surface frame(Wide, High);
     frame.Fill(0);
     DrawTargetScope scope(&frame);

@@ -32,6 +32,8 @@ public:
         SetFirstLevel(2);
     }
 
+    int BannerPhase() { return Banner().CurrentPhase(); }
+
 private:
     bool HasLevel(int number) const override { return number <= LastLevel; }
     void LoadLevel(int number) override { record.loaded += (record.loaded.empty() ? "" : " ") + std::to_string(number); }
@@ -117,6 +119,20 @@ TEST_F(MinigameScreenTest, TheBaseRunsLevelsPauseEscapeAndTheEndingTheSameForEve
         EXPECT_EQ(game.gameTicks, c.gameTicks);
         EXPECT_EQ(settings.mapPieces[9], c.awarded ? 1 : 0);
         EXPECT_EQ(NextTrack(), c.music);
+    }
+}
+
+// A game without levels (a colouring book) loads none and shows no level banner at its start.
+TEST_F(MinigameScreenTest, OnlyAGameWithLevelsLoadsAndAnnouncesThem)
+{
+    for (bool levels : { true, false }) {
+        SCOPED_TRACE(levels ? "with levels" : "without levels");
+        GameRecord game;
+        LevelsOnlyGame screen(MinigameRules { .levels = levels }, game);
+        screen.Begin();
+        EXPECT_EQ(game.loaded, levels ? "2" : "");
+        EXPECT_EQ(screen.BannerPhase(), levels ? LevelInfo::Typing : LevelInfo::Hidden);
+        screen.Finish();
     }
 }
 
