@@ -102,7 +102,7 @@ bool CanBeClicked(const Level& level, size_t index, const std::function<bool(int
     const Star& star = level.stars[index];
     for (int y = star.y - HoverRadius + 1; y < star.y + HoverRadius; ++y) {
         for (int x = star.x - HoverRadius + 1; x < star.x + HoverRadius; ++x) {
-            if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight) continue;
+            if (x < 0 || x >= Display::Width || y < 0 || y >= Display::Height) continue;
             if (inSky(x, y) && Hovers(level, index, x, y)) return true;
         }
     }
