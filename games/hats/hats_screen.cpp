@@ -1,11 +1,11 @@
 #include "games/hats/hats_screen.h"
 
-#include <chrono>
 #include <utility>
 
 #include "audio/music_player.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
+#include "platform/platform.h"
 #include "shell/input.h"
 
 using namespace hats;
@@ -16,9 +16,12 @@ constexpr int MusicVolume = 90;
 constexpr int TurnX = 40, TurnY = 390;
 constexpr int LivesRight = 580, LivesY = 400;
 
+// The game's clock in milliseconds: new shuffles every time the game starts, and the same ones
+// wherever the clock is a test's.
 uint32_t ClockSeed()
 {
-    return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    constexpr double MillisecondsPerSecond = 1000.0;
+    return static_cast<uint32_t>(static_cast<long long>(CurrentPlatform().GetClock().NowSeconds() * MillisecondsPerSecond));
 }
 
 void PlayOnce(Sound& sound) { sound.Play(1.0, 0.0, 0); }

@@ -1,6 +1,5 @@
 #include "games/pipe/pipe_screen.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/display.h"
+#include "platform/platform.h"
 #include "platform/virtual_keys.h"
 #include "scene/scene_object.h"
 #include "shell/input.h"
@@ -24,9 +24,12 @@ constexpr int PipeMiddleY = 144;
 constexpr int WaterX = 575;
 constexpr int BorderY = 55;
 
+// The game's clock in milliseconds: new holes every time the game starts, and the same ones
+// wherever the clock is a test's.
 uint32_t ClockSeed()
 {
-    return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    constexpr double MillisecondsPerSecond = 1000.0;
+    return static_cast<uint32_t>(static_cast<long long>(CurrentPlatform().GetClock().NowSeconds() * MillisecondsPerSecond));
 }
 
 const char* SceneOf(int difficulty)
