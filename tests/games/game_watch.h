@@ -171,6 +171,7 @@ protected:
         onDialog = nullptr;
         for (size_t i = 0; i < plan.sounds.size(); ++i) {
             EXPECT_GT(soundsHeard[i], 0) << "the bot never saw \"" << plan.sounds[i].event << "\"";
+            if (soundsMissed[i] > 1) ADD_FAILURE() << plan.sounds[i].event << ": " << soundsMissed[i] << " of " << soundsHeard[i] << " times without its sound";
         }
         for (const watch::Moment<Game>& moment : plan.moments) {
             EXPECT_TRUE(momentsSeen.count(moment.name)) << "the moment " << moment.name << " never came";
@@ -237,14 +238,18 @@ private:
     void CheckSounds(watch::Plan<Game>& plan, Game& game, size_t since)
     {
         soundsHeard.resize(plan.sounds.size());
+        soundsMissed.resize(plan.sounds.size());
         for (size_t i = 0; i < plan.sounds.size(); ++i) {
             watch::SoundRow<Game>& row = plan.sounds[i];
             if (!row.happened(game)) continue;
             ++soundsHeard[i];
             bool heard = false;
             for (size_t c = since; c < Cues().size(); ++c) heard = heard || SameCue(Cues()[c], row.cue);
-            EXPECT_TRUE(heard) << row.event << " wants " << Describe(row.cue) << ", the game gave " << DescribeCues(since, Cues().size())
-                               << " (level " << game.Level() << ", tick " << ticks << ")";
+            // The first miss of an event is told in full; the count of them at the end.
+            if (!heard && soundsMissed[i]++ == 0) {
+                ADD_FAILURE() << row.event << " wants " << Describe(row.cue) << ", the game gave " << DescribeCues(since, Cues().size())
+                              << " (level " << game.Level() << ", tick " << ticks << ")";
+            }
         }
     }
 
@@ -287,6 +292,6 @@ private:
 
     std::optional<size_t> infoCue;
     size_t firstGameCue = 0, escapeCue = 0;
-    std::vector<int> soundsHeard;
+    std::vector<int> soundsHeard, soundsMissed;
     std::set<std::string> momentsSeen;
 };
