@@ -14,7 +14,7 @@ CACHE_LAUNCH := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccac
 export CCACHE_BASEDIR  := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: play game test setup build build-test data contact-sheet voices-sample bench fuzz soak clean
+.PHONY: play game test setup build build-test data contact-sheet voices-sample references bench fuzz soak clean
 
 # A player starts the launcher, which starts the game; without a launcher, the game itself.
 play: build
@@ -59,6 +59,16 @@ contact-sheet: setup
 voices-sample: setup
 	$(CONFIGURE_PLAY)
 	cmake --build $(PLAY_BUILD) -j $(JOBS) --target voices-sample
+
+# The games' reference pictures (tests/games/reference/<game>/<moment>.png) drawn again on the
+# test build's data; the ones that changed are printed, to be looked at and committed.
+REFERENCE_TESTS := *WatchTest.*
+references: setup
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_SANITIZE=ON -DZAN_GAME_DIR=$(TEST_GAME_DIR) $(CACHE_LAUNCH)
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+	@ZAN_WRITE_REFERENCES=1 $(TEST_BUILD)/tests/unit_tests --gtest_filter='$(REFERENCE_TESTS)' > $(TEST_BUILD)/references.log 2>&1; \
+	  status=$$?; grep -E '^(new|changed): ' $(TEST_BUILD)/references.log || echo "No reference picture changed."; \
+	  if [ $$status -ne 0 ]; then echo "Some games failed on the way, see $(TEST_BUILD)/references.log"; exit $$status; fi
 
 # Benchmarks against their peers (every screen on the data of `build`), then the game on a
 # desktop beside a bare SDL program, then every figure of the goals in one table.

@@ -305,20 +305,28 @@ MusicPlayer* CurrentMusicPlayer() { return player.get(); }
 
 void PlayMusic(const char* name, bool loop, int volumePercent)
 {
-    if (player) player->PlayMusic(name, loop, volumePercent);
+    if (!player) return;
+    CueSoundDevice(AudioCue { AudioCue::Kind::PlayMusic, name });
+    player->PlayMusic(name, loop, volumePercent);
 }
 
 void StartMusic(const char* name, bool loop, int volumePercent)
 {
-    if (player) player->StartMusic(name, loop, volumePercent);
+    if (!player) return;
+    CueSoundDevice(AudioCue { AudioCue::Kind::StartMusic, name });
+    player->StartMusic(name, loop, volumePercent);
 }
 
 void StopMusic()
 {
-    if (player) player->StopMusic();
+    if (!player) return;
+    CueSoundDevice(AudioCue { AudioCue::Kind::StopMusic, "" });
+    player->StopMusic();
 }
 
 void FadeOutMusic()
 {
-    if (player) player->FadeOutMusic();
+    if (!player) return;
+    CueSoundDevice(AudioCue { AudioCue::Kind::FadeOutMusic, "" });
+    player->FadeOutMusic();
 }

@@ -143,6 +143,11 @@ void TendSoundDevice()
     if (device) StartDevice(std::move(device));
 }
 
+void CueSoundDevice(const AudioCue& cue)
+{
+    if (service.enabled && service.device) service.device->Cue(cue);
+}
+
 Mixer* SoundMixer() { return service.enabled ? service.mixer.get() : nullptr; }
 
 bool Sound::Live() const { return loaded && service.enabled && service.generation == serviceRun; }
@@ -167,7 +172,8 @@ void Sound::Load(const char* soundName)
 int Sound::Play(double volume, double pan, int loop)
 {
     if (!Live()) return 0;
-    Stop();
+    CueSoundDevice(AudioCue { loop != 0 ? AudioCue::Kind::LoopedSound : AudioCue::Kind::Sound, name });
+    service.mixer->Stop(voice);
     service.mixer->SetVolume(voice, VolumeToCentibels(static_cast<float>(volume)));
     service.mixer->SetPan(voice, PanToMixer(static_cast<float>(pan)));
     service.mixer->SetPosition(voice, 0);
@@ -177,7 +183,10 @@ int Sound::Play(double volume, double pan, int loop)
 
 void Sound::Stop()
 {
-    if (Live()) service.mixer->Stop(voice);
+    if (!Live()) return;
+    // Games stop their loops every tick whether they play or not; only a real stop is told.
+    if (service.mixer->IsPlaying(voice)) CueSoundDevice(AudioCue { AudioCue::Kind::SoundStopped, name });
+    service.mixer->Stop(voice);
 }
 
 bool Sound::IsPlaying() const { return Live() && service.mixer->IsPlaying(voice); }

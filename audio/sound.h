@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/mixer.h"
+#include "platform/audio_out.h"
 
 class Volume;
 
@@ -19,6 +20,10 @@ void StopSound();
 void TendSoundDevice();
 // The running service's mixer, or null when sound is off (the music player plays into it).
 Mixer* SoundMixer();
+
+// Tells the running service's device what the game asked to play (AudioOut::Cue); nothing
+// happens without a device.
+void CueSoundDevice(const AudioCue& cue);
 
 // Attenuation in hundredths of a decibel for a volume from 1 (full) to 0 (30 dB quieter, not
 // silent), truncated toward zero. Single precision, as the game always computed it, so that

@@ -3,6 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+
+// What the game asked its sound to do, by the resource's name: a sound effect started (once or
+// looping) or stopped while it played, or one of the four music operations on a track.
+struct AudioCue {
+    enum class Kind { Sound, LoopedSound, SoundStopped, PlayMusic, StartMusic, StopMusic, FadeOutMusic };
+    Kind kind;
+    // The sound ("Comets\\net") or the track ("birds"); empty for StopMusic and FadeOutMusic.
+    std::string name;
+
+    bool operator==(const AudioCue&) const = default;
+};
 
 // The sound device: one output stream of 44100 frames a second, stereo, signed 16-bit
 // samples interleaved left, right. The device pulls every buffer it plays from the engine's
@@ -23,4 +35,7 @@ public:
     // A lost device may go on asking for buffers that go nowhere, or stop asking; either
     // way it plays nothing more and the game closes it.
     virtual bool Lost() const { return false; }
+    // Told on the game's thread of every cue as the game gives it, before the mixer plays it.
+    // A real device has no use for names; the headless one keeps them for the tests.
+    virtual void Cue(const AudioCue&) {}
 };

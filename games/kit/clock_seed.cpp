@@ -1,5 +1,11 @@
 #include "games/kit/clock_seed.h"
 
-#include <chrono>
+#include "platform/platform.h"
 
-uint32_t ClockSeed() { return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()); }
+// The game's clock in milliseconds: new shuffles every time a game starts, and the same ones
+// wherever the clock is a test's.
+uint32_t ClockSeed()
+{
+    constexpr double MillisecondsPerSecond = 1000.0;
+    return static_cast<uint32_t>(static_cast<long long>(CurrentPlatform().GetClock().NowSeconds() * MillisecondsPerSecond));
+}

@@ -13,10 +13,13 @@ public:
     ~HeadlessAudioOut() override;
     void Start(MixFunction function) override { mix = std::move(function); }
     bool Lost() const override { return lost; }
+    void Cue(const AudioCue& cue) override { cues.push_back(cue); }
 
     // Mixes `frames` frames, keeps them, and returns where they start in `captured`.
     size_t Pull(size_t frames);
 
+    // Every cue the game gave this device, in order.
+    std::vector<AudioCue> cues;
     // Every sample pulled so far, interleaved left, right.
     std::vector<int16_t> captured;
     bool started() const { return static_cast<bool>(mix); }

@@ -134,6 +134,47 @@ TEST_F(SoundService, PlaysWithVolumePanAndLoop)
     EXPECT_EQ(Pull(1), std::vector<int16_t>(2, 0));
 }
 
+// The device hears, by name and in order, each sound the game starts and each of its music
+// operations: what the games' tests check their events against.
+TEST_F(SoundService, TheDeviceIsToldEachSoundAndMusicByName)
+{
+    WriteSounds({ { "Comets\\net.wav", Steady(10) }, { "engine.wav", Steady(10) } });
+    VolumeWriter tracks;
+    tracks.Add("title.mp3", wav::Bytes(16, 0));
+    tracks.Save((folder / "data_demo" / "tracks.vol").string());
+    ASSERT_TRUE(StartSound());
+    CreateMusicPlayer(MusicPlayer::Options { false });
+    Sound net, engine, missing;
+    net.Load("Comets\\net");
+    engine.Load("engine");
+    missing.Load("nothing");
+
+    net.Play(1.0, 0.0, 0);
+    Pull(20);
+    // A sound that ended by itself, or is not playing, is not stopped again.
+    net.Stop();
+    engine.Play(0.5, 1.0, 1);
+    engine.Stop();
+    engine.Stop();
+    // A sound without an entry plays nothing, so nothing is told.
+    missing.Play(1.0, 0.0, 0);
+    PlayMusic("title", true, 100);
+    StartMusic("title", false, 50);
+    FadeOutMusic();
+    StopMusic();
+
+    using Kind = AudioCue::Kind;
+    const std::vector<AudioCue> expected = {
+        { Kind::Sound, "Comets\\net" }, { Kind::LoopedSound, "engine" }, { Kind::SoundStopped, "engine" },
+        { Kind::PlayMusic, "title" },    { Kind::StartMusic, "title" },   { Kind::FadeOutMusic, "" },
+        { Kind::StopMusic, "" },
+    };
+    ASSERT_EQ(platform.audio->cues.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(platform.audio->cues[i], expected[i]) << "cue " << i << " " << platform.audio->cues[i].name;
+    }
+}
+
 TEST_F(SoundService, AMissingEntryIsSilentAndADamagedOneIsAnError)
 {
     WriteSounds({ { "broken.wav", wav::Bytes { 'R', 'I', 'F', 'F' } },

@@ -78,7 +78,10 @@ protected:
             int ahead = 1;
             Screen* screen = InnermostScreen();
             auto* dialog = dynamic_cast<DialogScreen*>(screen);
-            if (dialog && screen != lastScreen) dialogs.push_back(dialog->Scene().Name());
+            if (dialog && screen != lastScreen) {
+                dialogs.push_back(dialog->Scene().Name());
+                if (onDialog) onDialog(dialogs.back());
+            }
             lastScreen = screen;
             if (ReleaseButton()) {
             } else if (screen && !screen->running) {
@@ -117,6 +120,8 @@ protected:
         return text;
     }
 
+    // Called as each dialog shows, with its scene name (the game under it is still running).
+    std::function<void(const std::string&)> onDialog;
     SettingsHome home;
     TempDir folder;
 
