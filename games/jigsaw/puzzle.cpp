@@ -1,8 +1,10 @@
 #include "games/jigsaw/puzzle.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "scene/geometry.h"
+#include "scene/target_size.h"
 
 namespace jigsaw {
 
@@ -11,6 +13,13 @@ int StartLevel(int difficulty)
     if (difficulty == 2) return 3;
     if (difficulty == 3) return 5;
     return 1;
+}
+
+Layout Layout::ForLevel(int level)
+{
+    const int maxColumns = BoardSpace.Width() / MinTargetSide;
+    const int maxRows = BoardSpace.Height() / MinTargetSide;
+    return ForGrid(std::min(level + 1, maxColumns), std::min(level + 2, maxRows));
 }
 
 Layout Layout::ForGrid(int columns, int rows)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/jigsaw/puzzle.h"
+#include "scene/target_size.h"
 
 using namespace jigsaw;
 
@@ -20,7 +21,8 @@ TEST(JigsawLayout, GridsAreCentredInTheirSpaces)
         { 1, 2, 3, 192, 153, { 15, 9, 399, 468 }, { 421, 287, 613, 440 } },
         { 4, 5, 6, 76, 76, { 17, 10, 397, 466 }, { 479, 325, 555, 401 } },
         { 10, 11, 12, 34, 38, { 20, 10, 394, 466 }, { 500, 344, 534, 382 } },
-        { 14, 15, 16, 25, 28, { 19, 14, 394, 462 }, { 504, 349, 529, 377 } },
+        // The grid stops growing where a cell would get smaller than a small hand's target.
+        { 14, 12, 14, 32, 32, { 15, 14, 399, 462 }, { 501, 347, 533, 379 } },
     };
     for (const Case& c : cases) {
         const Layout layout = Layout::ForLevel(c.level);
@@ -65,6 +67,20 @@ TEST(JigsawLayout, DifficultyChoosesTheStartLevel)
     EXPECT_EQ(StartLevel(3), 5);
     EXPECT_EQ(StartLevel(0), 1);
     EXPECT_EQ(StartLevel(7), 1);
+}
+
+// Every level a run reaches, up to the last one from the hardest start, cuts pieces a small
+// hand can drag and drop; the grid never gets coarser from one level to the next.
+TEST(JigsawLayout, EveryLevelsPiecesSuitASmallHand)
+{
+    Layout before = Layout::ForLevel(StartLevel(1));
+    for (int level = StartLevel(1); level < StartLevel(3) + LevelCount; ++level) {
+        const Layout layout = Layout::ForLevel(level);
+        EXPECT_GE(layout.cellWidth, MinTargetSide) << "level " << level;
+        EXPECT_GE(layout.cellHeight, MinTargetSide) << "level " << level;
+        EXPECT_GE(layout.Cells(), before.Cells()) << "level " << level;
+        before = layout;
+    }
 }
 
 TEST(JigsawPictures, EachSetUpTakesTheNextPictureAndNoneIsSkipped)
