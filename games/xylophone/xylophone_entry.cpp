@@ -20,7 +20,7 @@ const MinigameResource resources[] = {
     { Kind::ActiveScreen, "Xylophone" },
     { Kind::Picture, "Xylophone\\bkg" },
     { Kind::Picture, "Xylophone\\stick" },
-    { Kind::Picture, "mouse" },
+    { Kind::Picture, "Xylophone\\hand" },
     { Kind::SoundEntry, "Xylophone\\do" },
     { Kind::SoundEntry, "Xylophone\\re" },
     { Kind::SoundEntry, "Xylophone\\mi" },
