@@ -29,6 +29,7 @@
 #include "resources/volume.h"
 #include "scene/record_line.h"
 #include "scene/scene_file.h"
+#include "scene/target_size.h"
 #include "scene/can_animation.h"
 #include "base/exception.h"
 #include "tools/lib/media_check.h"
@@ -114,6 +115,7 @@ struct SceneObjectRecord {
     std::string param;
     int points = 0;
     int line = 0;
+    std::vector<ActiveArea::Point> corners;
 };
 
 class DataCheck {
@@ -143,6 +145,7 @@ private:
     void CheckScene(const std::string& name);
     void CheckRecordLine(SceneObjectRecord& object, const std::string& line, const std::string& where);
     void CheckHubCommand(const std::string& command, const std::string& where);
+    void CheckTargetSize(const std::string& scene, const SceneObjectRecord& area, const std::string& where);
     void CheckHub();
     void CheckCodeNames();
     void CheckResource(const MinigameResource& resource, const std::string& name, const std::string& where);
@@ -441,6 +444,7 @@ void DataCheck::CheckRecordLine(SceneObjectRecord& object, const std::string& li
         int x = 0, y = 0;
         if (!ScanIntPair(value, x, y)) Problem(where, "a point needs x,y");
         else if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) Problem(where, "a point off the screen");
+        else object.corners.push_back(ActiveArea::Point { x, y });
         ++object.points;
     } else if (TakeKey(line, "strAnimName: ", value)) {
         const std::string anim(value);
@@ -496,7 +500,7 @@ void DataCheck::CheckScene(const std::string& name)
                 Problem(where, "no scene class '" + value + "'");
                 return;
             }
-            objects.push_back(SceneObjectRecord { value, "", "", "", 0, scene.number });
+            objects.push_back(SceneObjectRecord { value, "", "", "", 0, scene.number, {} });
             inRecord = true;
             return;
         case SceneLine::Other:
@@ -509,6 +513,8 @@ void DataCheck::CheckScene(const std::string& name)
         const std::string where = path + ":" + std::to_string(object.line);
         if (SameNameIgnoringCase(object.className, "ActiveArea") && object.points < 3)
             Problem(where, "an area needs three points or more");
+        else if (SameNameIgnoringCase(object.className, "ActiveArea") && !object.proc.empty())
+            CheckTargetSize(name, object, where);
         if (SameNameIgnoringCase(object.proc, "SndProc")) {
             char sound[64] = {};
             if (std::sscanf(object.param.c_str(), "%63s", sound) != 1
@@ -529,6 +535,17 @@ void DataCheck::CheckScene(const std::string& name)
     }
     if (IsAnyOf(name, DialogScenes) && !closes)
         Problem(path, "the dialog has no DialogScreenHandler area with a positive number: it never closes");
+}
+
+// An area with a handler is a place a child clicks or drops on; it must suit a small hand.
+void DataCheck::CheckTargetSize(const std::string& scene, const SceneObjectRecord& area, const std::string& where)
+{
+    const TargetSize size = MeasureTarget(area.corners);
+    if (FitsSmallHand(size)) return;
+    const std::string side = std::to_string(MinTargetSide);
+    Problem(where, "the area '" + area.name + "' of the scene '" + scene + "' is " + std::to_string(size.width) + "x" +
+                       std::to_string(size.height) + " px (" + std::to_string(size.surface) +
+                       " px inside): too small for a small hand, which needs " + side + "x" + side + " px or more");
 }
 
 // One name a minigame asks for, of any kind.

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "scene/target_size.h"
+
 namespace computer {
 
 namespace {
@@ -88,7 +90,16 @@ Exercise MakeExercise(int level, const std::function<int()>& random)
     return exercise;
 }
 
-bool Answer::Contains(int px, int py) const { return x <= px && px < x + width && y <= py && py < y + height; }
+bool Answer::Contains(int px, int py) const
+{
+    // A one-digit number is narrower than a small child's aim: its box grows around the text's
+    // middle to the size a small hand can hit.
+    const int boxWidth = std::max(width, MinTargetSide);
+    const int boxHeight = std::max(height, MinTargetSide);
+    const double left = x + (width - boxWidth) / 2.0;
+    const double top = y + (height - boxHeight) / 2.0;
+    return left <= px && px < left + boxWidth && top <= py && py < top + boxHeight;
+}
 
 Quiz::Quiz(const TextMeasure& measure) : random([] { return std::rand(); }), measure(measure) {}
 

@@ -1,10 +1,19 @@
 #include "games/jigsaw/puzzle.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "scene/geometry.h"
+#include "scene/target_size.h"
 
 namespace jigsaw {
+
+Layout Layout::ForLevel(int level)
+{
+    const int maxColumns = BoardSpace.Width() / MinTargetSide;
+    const int maxRows = BoardSpace.Height() / MinTargetSide;
+    return ForGrid(std::min(level + 1, maxColumns), std::min(level + 2, maxRows));
+}
 
 Layout Layout::ForGrid(int columns, int rows)
 {

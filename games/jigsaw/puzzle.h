@@ -19,7 +19,8 @@ constexpr int LevelCount = 10;
 // The cell of a piece that is not on the board.
 constexpr int OffBoard = -3000;
 
-// The grid of a level: level + 1 columns and level + 2 rows of equal cells, centred in the
+// The grid of a level: level + 1 columns and level + 2 rows of equal cells (never so many that a
+// cell is smaller than a small hand's target; the last levels keep the finest grid), centred in the
 // board space, and the tray rectangle of one cell, centred in the tray space.
 struct Layout {
     int columns = 0;
@@ -30,7 +31,7 @@ struct Layout {
     Rect tray;
 
     static Layout ForGrid(int columns, int rows);
-    static Layout ForLevel(int level) { return ForGrid(level + 1, level + 2); }
+    static Layout ForLevel(int level);
     int Cells() const { return columns * rows; }
     // The cell under the point, or -1.
     int CellAt(int x, int y) const;

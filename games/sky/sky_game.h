@@ -19,7 +19,9 @@ constexpr int StarPictures = 14;
 constexpr int MaxStars = 50;
 // Star 1 starts the figure and star 2 is the first one clicked.
 constexpr int MinStars = 2;
-constexpr int HoverRadius = 16;
+// A star is hovered and clicked within this distance on each axis (less than), so its target is
+// 2 * HoverRadius - 1 = 33 pixels square: a little more than a small child's hand needs.
+constexpr int HoverRadius = 17;
 // Ticks one help period lasts.
 constexpr int HelpTicks = 120;
 constexpr int TwinkleCount = 128;

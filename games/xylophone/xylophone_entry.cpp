@@ -21,7 +21,7 @@ constexpr MinigameResource SceneResources[] = {
     { Kind::ActiveScreen, "Xylophone" },
     { Kind::Picture, "Xylophone\\bkg" },
     { Kind::Picture, "Xylophone\\stick" },
-    { Kind::Picture, "mouse" },
+    { Kind::Picture, "Xylophone\\hand" },
 };
 
 constexpr auto resources = [] {

@@ -27,8 +27,8 @@ const int noteKeys[NoteCount][4] = {
     { vk::Digit(8), vk::Letter('I'), vk::Letter('K'), vk::Comma },
 };
 
-// The hand's fingertip lies this far left of and below its picture's corner, and the mallet's
-// head this far into its picture.
+// The hand's picture is drawn this far left of and below the middle of its bar (its fingertip
+// is HandOffsetX into the picture, at its top), and the mallet's head this far into its picture.
 constexpr int HandOffsetX = 10;
 constexpr int HandOffsetY = 10;
 constexpr int MalletHot = 23;
@@ -48,7 +48,7 @@ XylophoneScreen::XylophoneScreen() : MinigameScreen(GameRules, 0) {}
 void XylophoneScreen::BeginGame()
 {
     background = bitmapCache.Acquire("Xylophone\\bkg");
-    hand = bitmapCache.Acquire("mouse");
+    hand = bitmapCache.Acquire("Xylophone\\hand");
     mallet = bitmapCache.Acquire("Xylophone\\stick");
     scene.SetHost(this);
     scene.RegisterProc("CymbalAreaProc", CymbalAreaProc);

@@ -78,3 +78,9 @@ Point: 606,280
 Point: 606,426
 Point: 416,426
 :End
+:BmpSprite
+strName: Musician
+strAnimName: world\musician
+bColorKey: 1
+Pos: 321,74
+:End

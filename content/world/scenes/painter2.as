@@ -58,3 +58,9 @@ Point: 602,280
 Point: 602,372
 Point: 516,372
 :End
+:BmpSprite
+strName: Painter
+strAnimName: world\painter
+bColorKey: 1
+Pos: 396,74
+:End

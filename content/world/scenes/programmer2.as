@@ -43,10 +43,10 @@ Point: 400,300
 strName: keys
 strProc: CannerProc
 strParam: a_programmer2-keys
-Point: 528,274
-Point: 584,274
-Point: 584,302
-Point: 528,302
+Point: 528,270
+Point: 584,270
+Point: 584,304
+Point: 528,304
 :End
 :BmpSprite
 strName: Programmer

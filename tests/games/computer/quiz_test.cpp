@@ -8,6 +8,7 @@
 #include <string>
 
 #include "games/computer/quiz.h"
+#include "scene/target_size.h"
 
 using namespace computer;
 
@@ -230,7 +231,7 @@ TEST_F(QuizTest, AClickTakesTheLaterOfOverlappingNumbersAndAMissTakesNone)
 {
     quiz.StartLevel(1);
     ToChoosing();
-    for (Answer& a : quiz.answers) a.x = 100, a.y = 100, a.width = 20, a.height = 20;
+    for (Answer& a : quiz.answers) a.x = 100, a.y = 100, a.width = 40, a.height = 40;
     quiz.answers[3].x = 400;
     EXPECT_EQ(quiz.AnswerAt(105, 105), 2);
     EXPECT_EQ(quiz.AnswerAt(100 + quiz.answers[2].width, 105), -1) << "the right edge lies outside";
@@ -239,6 +240,28 @@ TEST_F(QuizTest, AClickTakesTheLaterOfOverlappingNumbersAndAMissTakesNone)
     EXPECT_EQ(quiz.state, QuizState::Choosing) << "a miss must not fly a number";
     EXPECT_EQ(quiz.chosen, -1);
     EXPECT_EQ(events.log, "");
+}
+
+// A small child aims at "7" and lands a little beside it: a number narrower or lower than a
+// small hand's target is hit within that size around its middle, and not beyond.
+TEST_F(QuizTest, ASmallNumberIsHitWithinAHandsSizeAroundItsMiddle)
+{
+    quiz.StartLevel(1);
+    ToChoosing();
+    for (Answer& a : quiz.answers) a.x = 500, a.y = 50, a.width = 10, a.height = 10;
+    Answer& seven = quiz.answers[1];
+    seven.x = 200, seven.y = 200;
+    const int middleX = 205, middleY = 205, half = MinTargetSide / 2;
+    const struct {
+        int x, y, hit;
+    } clicks[] = {
+        { middleX, middleY, 1 },
+        { middleX - half, middleY, 1 },
+        { middleX + half - 1, middleY + half - 1, 1 },
+        { middleX - half - 1, middleY, -1 },
+        { middleX, middleY + half, -1 },
+    };
+    for (const auto& click : clicks) EXPECT_EQ(quiz.AnswerAt(click.x, click.y), click.hit) << click.x << "," << click.y;
 }
 
 TEST_F(QuizTest, NumbersPushApartAndTheWallsPushBack)

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "games/domino/domino_game.h"
+#include "scene/target_size.h"
 
 using namespace domino;
 
 namespace {
+
+// A road piece is dropped on a cell: one a small hand can hit.
+static_assert(CellSize >= MinTargetSide);
 
 struct Placed {
     int type;

@@ -15,12 +15,21 @@ namespace {
 
 class FiremanAutoplayTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
 
-// The bot (fireman_bot.h) puts out every fire, so it wins every level at each difficulty.
+// The bot (fireman_bot.h) puts out every fire, so it wins every level at each difficulty. Every
+// difficulty, the easiest too, has fires on the top floor as well.
 TEST_P(FiremanAutoplayTest, TheBotWinsEveryLevel)
 {
     const int difficulty = GetParam();
     fireman_bot::Bot bot;
-    PlayFromHub<FiremanScreen>('5', difficulty, [&](FiremanScreen& screen) { return bot.Frame(screen, *this); }, 100000);
+    bool topFloorFire = false;
+    PlayFromHub<FiremanScreen>('5', difficulty, [&](FiremanScreen& screen) {
+        const FiremanGame& game = screen.Game();
+        for (int fire = 0; fire < MaxFires; ++fire) {
+            if (game.Visible(fire) && game.fires[fire].window < FirstLowerWindow) topFloorFire = true;
+        }
+        return bot.Frame(screen, *this);
+    }, 100000);
+    EXPECT_TRUE(topFloorFire) << "no fire on the top floor at difficulty " << difficulty;
     EXPECT_EQ(bot.firstLevel, FirstLevelOfDifficulty(difficulty));
     EXPECT_EQ(bot.levelsSeen, 4) << "levels" << bot.levels;
     ASSERT_FALSE(dialogs.empty());

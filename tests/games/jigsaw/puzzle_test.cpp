@@ -4,6 +4,8 @@
 #include <string>
 
 #include "games/jigsaw/puzzle.h"
+#include "games/kit/level_run.h"
+#include "scene/target_size.h"
 
 using namespace jigsaw;
 
@@ -20,7 +22,8 @@ TEST(JigsawLayout, GridsAreCentredInTheirSpaces)
         { 1, 2, 3, 192, 153, { 15, 9, 399, 468 }, { 421, 287, 613, 440 } },
         { 4, 5, 6, 76, 76, { 17, 10, 397, 466 }, { 479, 325, 555, 401 } },
         { 10, 11, 12, 34, 38, { 20, 10, 394, 466 }, { 500, 344, 534, 382 } },
-        { 14, 15, 16, 25, 28, { 19, 14, 394, 462 }, { 504, 349, 529, 377 } },
+        // The grid stops growing where a cell would get smaller than a small hand's target.
+        { 14, 12, 14, 32, 32, { 15, 14, 399, 462 }, { 501, 347, 533, 379 } },
     };
     for (const Case& c : cases) {
         const Layout layout = Layout::ForLevel(c.level);
@@ -56,6 +59,20 @@ TEST(JigsawLayout, CellsUnderThePointer)
     EXPECT_EQ(source.left, 2 * 76);
     EXPECT_EQ(source.top, 76);
     EXPECT_EQ(source.Width(), 76);
+}
+
+// Every level a run reaches, up to the last one from the hardest start, cuts pieces a small
+// hand can drag and drop; the grid never gets coarser from one level to the next.
+TEST(JigsawLayout, EveryLevelsPiecesSuitASmallHand)
+{
+    Layout before = Layout::ForLevel(FirstLevelOfDifficulty(1));
+    for (int level = FirstLevelOfDifficulty(1); level < FirstLevelOfDifficulty(3) + LevelCount; ++level) {
+        const Layout layout = Layout::ForLevel(level);
+        EXPECT_GE(layout.cellWidth, MinTargetSide) << "level " << level;
+        EXPECT_GE(layout.cellHeight, MinTargetSide) << "level " << level;
+        EXPECT_GE(layout.Cells(), before.Cells()) << "level " << level;
+        before = layout;
+    }
 }
 
 TEST(JigsawPictures, EachSetUpTakesTheNextPictureAndNoneIsSkipped)

@@ -5,6 +5,7 @@
 #include "games/autoplay.h"
 #include "games/pipe/pipe_bot.h"
 #include "games/pipe/pipe_screen.h"
+#include "scene/target_size.h"
 
 using namespace plumber;
 
@@ -12,12 +13,16 @@ namespace {
 
 class PipeAutoplayTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
 
-// The bot (pipe_bot.h) mends every hole at the first try, at each difficulty.
+// The bot (pipe_bot.h) mends every hole at the first try, at each difficulty. A child clicks a
+// hole's segment across the pipe's height: every level's segments are wide enough for that.
 TEST_P(PipeAutoplayTest, TheBotWinsEveryLevel)
 {
     const int difficulty = GetParam();
     pipe_bot::Bot bot;
-    PlayFromHub<PipeScreen>('D', difficulty, [&](PipeScreen& screen) { return bot.Frame(screen, *this); }, 20000);
+    PlayFromHub<PipeScreen>('D', difficulty, [&](PipeScreen& screen) {
+        EXPECT_GE(screen.Game().level.segmentWidth, MinTargetSide) << "level " << screen.Level();
+        return bot.Frame(screen, *this);
+    }, 20000);
     EXPECT_EQ(bot.holeKinds, HoleKinds(difficulty));
     EXPECT_EQ(bot.missingButtons, "") << "no patch button for these kinds";
     EXPECT_EQ(bot.levelsSeen, 5);

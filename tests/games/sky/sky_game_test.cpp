@@ -158,8 +158,8 @@ TEST(SkyLevelTest, RefusesStarsThatCanNeverBeClicked)
     } cases[] = {
         { "every star in the sky", Row(4), skyLeftOf(640), "" },
         { "star 1 outside: it is never clicked", Row(2), [](int x, int) { return x > 150; }, "" },
-        { "the last pixel near star 2 in the sky", Row(2), skyLeftOf(186), "" },
-        { "star 2 just outside", Row(2), skyLeftOf(185), "Sky level m: star 2 at 200,100 cannot be clicked in the sky" },
+        { "the last pixel near star 2 in the sky", Row(2), skyLeftOf(200 - HoverRadius + 2), "" },
+        { "star 2 just outside", Row(2), skyLeftOf(200 - HoverRadius + 1), "Sky level m: star 2 at 200,100 cannot be clicked in the sky" },
         { "star 3 outside", Row(4), skyLeftOf(250), "Sky level m: star 3 at 300,100 cannot be clicked in the sky" },
         { "star 2 under star 3", hidden, skyLeftOf(640), "Sky level m: star 2 at 200,100 cannot be clicked in the sky" },
     };
@@ -182,8 +182,8 @@ TEST(SkyGameTest, StarsAreJoinedInOrderFromStarTwo)
         { ClickAt(100), "hover wrong ", 0 },  // star 1 is where the figure starts
         { ClickAt(300), "wrong ", 0 },        // not yet star 3
         { ClickAt(205), "good ", 1 },         // star 2, a few pixels off
-        { ClickAt(215), "wrong ", 1 },        // 15 pixels away: star 2 again, now wrong
-        { ClickAt(316, 100), "", 1 },         // 16 pixels away: not a star
+        { ClickAt(216), "wrong ", 1 },        // 16 pixels away: star 2 again, now wrong
+        { ClickAt(317, 100), "", 1 },         // 17 pixels away: not a star
         { At(300), "hover ", 1 },
         { ClickAt(300), "good ", 2 },
     };

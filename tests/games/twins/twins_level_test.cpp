@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "games/twins/twins_level.h"
 #include "resources/parser.h"
 #include "base/exception.h"
+#include "scene/target_size.h"
+#include "support/built_game.h"
 #include "support/script_text.h"
 #include "support/temp_dir.h"
 
@@ -162,4 +165,46 @@ TEST(TwinsLevelTest, MissingLevelFileNamesItsPath)
         EXPECT_EQ(text.rfind("Cannot read card position script file: ", 0), 0u) << text;
         EXPECT_NE(text.find("level01"), std::string::npos) << text;
     }
+}
+
+namespace {
+
+void ExpectSameLevel(const TwinsLevel& alone, const TwinsLevel& carried, int level)
+{
+    EXPECT_EQ(alone.cards, carried.cards) << "level " << level;
+    EXPECT_EQ(alone.lid, carried.lid) << "level " << level;
+    EXPECT_EQ(alone.cardWidth, carried.cardWidth) << "level " << level;
+    EXPECT_EQ(alone.cardHeight, carried.cardHeight) << "level " << level;
+    EXPECT_EQ(alone.cardXSpace, carried.cardXSpace) << "level " << level;
+    EXPECT_EQ(alone.cardYSpace, carried.cardYSpace) << "level " << level;
+    EXPECT_EQ(alone.mapStartX, carried.mapStartX) << "level " << level;
+    EXPECT_EQ(alone.mapStartY, carried.mapStartY) << "level " << level;
+    EXPECT_EQ(alone.mapWidth, carried.mapWidth) << "level " << level;
+    EXPECT_EQ(alone.mapHeight, carried.mapHeight) << "level " << level;
+    for (size_t face = 0; face < alone.faces.size(); ++face) {
+        EXPECT_EQ(alone.faces[face].x, carried.faces[face].x) << "level " << level << ", face " << face;
+        EXPECT_EQ(alone.faces[face].y, carried.faces[face].y) << "level " << level << ", face " << face;
+    }
+}
+
+} // namespace
+
+// Each demo level says everything itself: read alone it is the level it is after the one before,
+// so reordering or dropping a level changes no other. Its cards suit a small hand.
+TEST(TwinsLevelTest, EveryDemoLevelIsCompleteOnItsOwnAndItsCardsAreBigEnough)
+{
+    TempDir dir;
+    dir.Enter();
+    std::filesystem::create_directory_symlink(BuiltGameDir() / "data_demo", dir / "data_demo");
+    TwinsLevel previous;
+    int levels = 0;
+    for (int level = 1; TwinsLevelExists(level); ++level, ++levels) {
+        const TwinsLevel alone = LoadTwinsLevel(level, TwinsLevel {});
+        const TwinsLevel carried = LoadTwinsLevel(level, previous);
+        ExpectSameLevel(alone, carried, level);
+        EXPECT_GE(alone.cardWidth, MinTargetSide) << "level " << level;
+        EXPECT_GE(alone.cardHeight, MinTargetSide) << "level " << level;
+        previous = carried;
+    }
+    EXPECT_GE(levels, 2);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,7 +66,8 @@ protected:
 // From the playroom the bot plays every song card: it watches the demonstration (each note at
 // its tick), then practises the song, striking each note the hand shows (by mouse on the bar,
 // or by one of the bar's keys), sees the song start again 80 ticks after its last note, and
-// goes on to the next card. At the end it plays freely and leaves with Escape.
+// goes on to the next card; the songs together teach every bar. At the end it plays freely and
+// leaves with Escape.
 TEST_F(XylophoneAutoplayTest, TheBotLearnsEverySong)
 {
     // The keys of each bar the bot uses in turn with the mouse.
@@ -82,6 +84,7 @@ TEST_F(XylophoneAutoplayTest, TheBotLearnsEverySong)
     std::vector<int> melody;
     std::vector<Shown> demonstrated, practised;
     std::vector<std::string> learned;
+    std::set<int> practisedNotes;
     bool heardEveryNote = true;
 
     PlayFromHub<XylophoneScreen>('A', 0, [&](XylophoneScreen& screen) {
@@ -140,6 +143,7 @@ TEST_F(XylophoneAutoplayTest, TheBotLearnsEverySong)
             break;
         case Practising: {
             if (newlyShown) practised.push_back({ shownTick, game.targetNote });
+            if (newlyShown) practisedNotes.insert(game.targetNote);
             const std::vector<Shown> demo = Demonstration(melody, clickTick);
             if (practised.size() > demo.size()) {
                 // The song started again: 80 ticks after its last note was shown.
@@ -184,6 +188,7 @@ TEST_F(XylophoneAutoplayTest, TheBotLearnsEverySong)
     EXPECT_EQ(learned, songs);
     EXPECT_EQ(phase, Leaving);
     EXPECT_TRUE(heardEveryNote) << "each demonstrated note sounds";
+    EXPECT_EQ(practisedNotes.size(), static_cast<size_t>(NoteCount)) << "some bar is in no song, so no song teaches it";
     ASSERT_FALSE(dialogs.empty());
     EXPECT_EQ(dialogs.front(), "xylophone-gameinfo");
 }
