@@ -4,11 +4,12 @@
 
 #include <vector>
 
+#include "platform/sdl/x11_full_screen.h"
 #include "platform/window.h"
 
 // The game window over SDL: a 640x480 RGB565 frame streamed into a texture and scaled to the
 // window with its aspect kept (letterboxed), so a resized or maximised window shows the whole
-// picture. Alt+Enter switches between a window and desktop full screen.
+// picture. Alt+Enter switches between a window and full screen on the window's monitor.
 class SdlWindow : public Window {
 public:
     ~SdlWindow() override;
@@ -30,7 +31,10 @@ private:
     bool CreateRenderer();
     void DestroyRenderer();
     bool Translate(const SDL_Event& sdlEvent, WindowEvent& event);
+    bool TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type, WindowEvent& event);
     void ToggleFullScreen();
+    void EnterFullScreen();
+    bool FullScreen() const;
     void ThrottlePresent();
     // True when the frame equals the one last uploaded; otherwise keeps a copy of it.
     bool SameAsShown(const uint16_t* pixels, int width, int height, int pitchPixels);
@@ -54,4 +58,9 @@ private:
     int shownHeight = 0;
     bool shownValid = false;
     int uploads = 0;
+    // Full screen made by the window itself, where the window manager does not make it.
+    X11FullScreen ownFullScreen;
+    // The finger that plays the pointer while it is on the screen.
+    bool fingerOnScreen = false;
+    SDL_FingerID pointerFinger = 0;
 };
