@@ -35,6 +35,7 @@ LICENCE_RULES = [
 LINE_HASH = ("# ", "")
 LINE_SLASHES = ("// ", "")
 XML = ("<!-- ", " -->")
+ROFF = ('.\\" ', "")
 STYLES_BY_NAME = {
     "Makefile": LINE_HASH,
     "CMakeLists.txt": LINE_HASH,
@@ -47,6 +48,7 @@ STYLES_BY_ENDING = {
     ".py": LINE_HASH, ".sh": LINE_HASH, ".sh.in": LINE_HASH, ".cmake": LINE_HASH,
     ".desktop": LINE_HASH, ".yml": LINE_HASH, ".yaml": LINE_HASH, ".toml": LINE_HASH,
     ".md": XML, ".xml": XML, ".xml.in": XML, ".svg": XML, ".html": XML,
+    ".6": ROFF, ".6.in": ROFF,
 }
 
 # Files that carry no licence of their own.
@@ -117,7 +119,8 @@ def with_header(text, style, licence):
     first_end = text.find("\n") + 1
     if first_end and (text.startswith("#!") or text.startswith("<?xml")):
         return text[:first_end] + block + text[first_end:]
-    return block + "\n" + text
+    # An empty line would be an empty line of the manual page.
+    return block + ("" if style == ROFF else "\n") + text
 
 
 def plan(root):
