@@ -13,7 +13,7 @@ command -v lintian >/dev/null || fail "lintian is not installed (tools/setup.sh 
 
 echo "== lintian $(basename "$package")"
 # Informational and pedantic tags are shown too, so that a reader sees what is left.
-lintian --info --display-level '>=pedantic' --fail-on error,warning "$package"
+lintian --display-level '>=pedantic' --fail-on error,warning "$package"
 status=$?
 (( status == 0 )) || fail "lintian reports errors or warnings (above)"
 
@@ -25,6 +25,6 @@ outside=$(cd "$scratch/root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 [[ -z "$outside" ]] || fail "files outside /usr: $outside"
 
 echo "== the unpacked package played from its menu entry"
-UNPACKED="$scratch/root" bash "$here/../e2e/installed_game.sh" "$game" "$build" ||
+UNPACKED="$scratch/root" SCENEAREA="$build/tools/scenearea" bash "$here/../e2e/installed_game.sh" "$game" "$build" ||
   fail "the unpacked package does not play"
 echo "ok: $(basename "$package") is lint-clean and plays from its menu entry"
