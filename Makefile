@@ -88,11 +88,11 @@ clean:
 	rm -rf $(BUILD)
 
 # Installs the optimised build under PREFIX (DESTDIR=/some/root stages it there): the programs in
-# lib/zandoriel, the data in share/zandoriel, the `zandoriel` command, menu entry, icons and
-# metainfo. As root it installs what `make build` made and builds only when nothing is built,
+# lib/games/zandoriel, the data in share/games/zandoriel, the `zandoriel` command in games/, the
+# menu entry, icons, metainfo and manual page. As root it installs what `make build` made and builds only when nothing is built,
 # so a `sudo make install` leaves no root-owned files in a built tree.
 PREFIX ?= /usr/local
-.PHONY: install deb
+.PHONY: install deb package-check
 install:
 	@if [ ! -f $(PLAY_BUILD)/build.ninja ] || [ "$$(id -u)" -ne 0 ]; then $(MAKE) build; fi
 	DESTDIR="$(DESTDIR)" cmake --install $(PLAY_BUILD) --prefix "$(PREFIX)"
@@ -101,3 +101,9 @@ install:
 deb: build
 	cd $(PLAY_BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD)/package
 	@ls $(CURDIR)/$(BUILD)/package/*.deb
+
+# The package as a distribution takes it: lintian finds no error and no warning, and the package
+# unpacked into a scratch root plays from its menu entry. Not in `make test`, which would
+# otherwise build the optimised programs and the data as well.
+package-check: deb
+	bash tests/desktop/check_package.sh "$$(ls -t $(BUILD)/package/zandoriel_*.deb | head -n 1)" $(GAME_DIR) $(CURDIR)/$(PLAY_BUILD)

@@ -1,20 +1,66 @@
 # The game as a desktop program: the window icons built into both programs, the desktop icons,
-# entry and metainfo, the install layout and the Debian package. All from desktop/.
+# entry and metainfo, the manual page, the install layout and the Debian package. All from desktop/.
 include(GNUInstallDirs)
 
-set(ZAN_VERSION 0.1.0)
-set(ZAN_RELEASE_DATE 2026-12-15)
-set(ZAN_APP_ID org.zandoriel.Zandoriel)
-# Where the metainfo's screenshots are published.
-set(ZAN_HOMEPAGE "https://zandoriel.org")
 set(ZAN_DESKTOP_SOURCE ${CMAKE_SOURCE_DIR}/desktop)
-set(ZAN_ICON_SVG ${ZAN_DESKTOP_SOURCE}/zandoriel.svg)
 set(ZAN_DESKTOP_BUILD ${CMAKE_BINARY_DIR}/desktop)
+set(ZAN_APP_ID org.zandoriel.Zandoriel)
+set(ZAN_ICON_SVG ${ZAN_DESKTOP_SOURCE}/zandoriel.svg)
 
-# The programs and the data: arch-dependent programs in lib/, the data in share/, linked in
-# beside the programs because the game reads "data_demo" from its current directory.
-set(ZAN_INSTALL_GAMEDIR lib/zandoriel CACHE STRING "Where main and loader are installed, under the prefix")
-set(ZAN_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/zandoriel)
+# The version and its date are the newest entry of the changelog, as in any Debian package:
+# "zandoriel (0.1.0) unstable; urgency=medium" and its " -- Name <address>  Tue, 15 Dec 2026 ..."
+set(ZAN_CHANGELOG ${ZAN_DESKTOP_SOURCE}/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZAN_CHANGELOG})
+file(STRINGS ${ZAN_CHANGELOG} changelog_lines)
+list(GET changelog_lines 0 changelog_head)
+if(NOT changelog_head MATCHES "^zandoriel \\(([0-9][0-9A-Za-z.+~]*)\\) ")
+  message(FATAL_ERROR "${ZAN_CHANGELOG}:1: expected \"zandoriel (VERSION) ...\", found \"${changelog_head}\"")
+endif()
+set(ZAN_VERSION ${CMAKE_MATCH_1})
+set(ZAN_RELEASE_DATE "")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+foreach(line ${changelog_lines})
+  if(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    list(FIND months ${CMAKE_MATCH_2} month)
+    math(EXPR month "${month} + 1")
+    # Zero-padded: 2026-12-05.
+    string(LENGTH "${CMAKE_MATCH_1}" day_digits)
+    set(day ${CMAKE_MATCH_1})
+    if(day_digits EQUAL 1)
+      set(day 0${day})
+    endif()
+    if(month LESS 10)
+      set(month 0${month})
+    endif()
+    set(ZAN_RELEASE_DATE ${CMAKE_MATCH_3}-${month}-${day})
+    break()
+  endif()
+endforeach()
+if(NOT ZAN_RELEASE_DATE)
+  message(FATAL_ERROR "${ZAN_CHANGELOG}: the newest entry has no \" -- Name <address>  date\" line")
+endif()
+
+# Who answers for the package, and the game's web site; without a site the metainfo names none
+# and shows no screenshots, rather than point at pages that do not exist.
+set(ZAN_MAINTAINER "The Zandoriel developers <developers@zandoriel.org>" CACHE STRING
+    "The Debian package's maintainer, as \"Name <address>\"")
+set(ZAN_HOMEPAGE "" CACHE STRING "The game's web site, with its screenshots under /screenshots/; none when empty")
+
+# The programs and the data where Debian keeps games: the command in games/, arch-dependent
+# programs in lib/games/, the data in share/games/, linked in beside the programs because the
+# game reads "data_demo" from its current directory.
+set(ZAN_INSTALL_BINDIR games CACHE STRING "Where the zandoriel command is installed, under the prefix")
+set(ZAN_INSTALL_GAMEDIR lib/games/zandoriel CACHE STRING "Where main and loader are installed, under the prefix")
+set(ZAN_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/zandoriel)
+set(ZAN_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/zandoriel)
+set(ZAN_INSTALL_LOCALEDIR ${CMAKE_INSTALL_LOCALEDIR})
+
+# The translations of the programs' texts: each LANGUAGE's compiled catalogue (a .mo file) goes to
+# share/locale/LANGUAGE/LC_MESSAGES/zandoriel.mo, where gettext looks for the "zandoriel" domain.
+#   zan_install_translation(de ${CMAKE_BINARY_DIR}/po/de.mo)
+function(zan_install_translation language mo_file)
+  install(FILES ${mo_file} DESTINATION ${ZAN_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES RENAME zandoriel.mo)
+endfunction()
 
 pkg_check_modules(ICON_RENDER REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 add_executable(iconrender ${CMAKE_SOURCE_DIR}/tools/iconrender.cpp)
@@ -53,15 +99,60 @@ install(DIRECTORY ${ZAN_DESKTOP_BUILD}/icons/ DESTINATION ${CMAKE_INSTALL_DATADI
 install(FILES ${ZAN_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${ZAN_APP_ID}.svg)
 
+# The web site's part of the metainfo: its address and the screenshots published there.
+set(ZAN_METAINFO_WEB "")
+if(ZAN_HOMEPAGE)
+  set(ZAN_METAINFO_WEB "<url type=\"homepage\">${ZAN_HOMEPAGE}</url>
+  <screenshots>
+    <screenshot type=\"default\">
+      <caption>In front of the house: the front door leads home</caption>
+      <image>${ZAN_HOMEPAGE}/screenshots/house.png</image>
+    </screenshot>
+    <screenshot>
+      <caption>The magic book opens onto the map of the town</caption>
+      <image>${ZAN_HOMEPAGE}/screenshots/book.png</image>
+    </screenshot>
+    <screenshot>
+      <caption>The alchemist's workplace with its games</caption>
+      <image>${ZAN_HOMEPAGE}/screenshots/alchemist.png</image>
+    </screenshot>
+  </screenshots>")
+endif()
 configure_file(${ZAN_DESKTOP_SOURCE}/${ZAN_APP_ID}.metainfo.xml.in ${ZAN_DESKTOP_BUILD}/${ZAN_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${ZAN_DESKTOP_SOURCE}/${ZAN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ZAN_DESKTOP_BUILD}/${ZAN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The `zandoriel` command finds the game folder from its own place, so the tree also works
 # moved as a whole (a DESTDIR, an unpacked package).
-file(RELATIVE_PATH ZAN_GAME_FROM_BIN /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${ZAN_INSTALL_GAMEDIR})
+file(RELATIVE_PATH ZAN_GAME_FROM_BIN /prefix/${ZAN_INSTALL_BINDIR} /prefix/${ZAN_INSTALL_GAMEDIR})
 configure_file(${ZAN_DESKTOP_SOURCE}/zandoriel.sh.in ${ZAN_DESKTOP_BUILD}/zandoriel @ONLY)
-install(PROGRAMS ${ZAN_DESKTOP_BUILD}/zandoriel DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${ZAN_DESKTOP_BUILD}/zandoriel DESTINATION ${ZAN_INSTALL_BINDIR})
+
+# The manual page, the changelog and the copyright, compressed the way Debian wants them: gzip
+# -9 without a name or time inside, so the same sources give the same package.
+set(ZAN_MANUAL_DATE ${ZAN_RELEASE_DATE})
+configure_file(${ZAN_DESKTOP_SOURCE}/zandoriel.6.in ${ZAN_DESKTOP_BUILD}/zandoriel.6 @ONLY)
+find_program(GZIP gzip REQUIRED)
+set(manual_gz ${ZAN_DESKTOP_BUILD}/zandoriel.6.gz)
+set(changelog_gz ${ZAN_DESKTOP_BUILD}/changelog.gz)
+add_custom_command(OUTPUT ${manual_gz}
+  COMMAND ${GZIP} -9nc ${ZAN_DESKTOP_BUILD}/zandoriel.6 > ${manual_gz}
+  DEPENDS ${ZAN_DESKTOP_BUILD}/zandoriel.6)
+add_custom_command(OUTPUT ${changelog_gz}
+  COMMAND ${GZIP} -9nc ${ZAN_CHANGELOG} > ${changelog_gz}
+  DEPENDS ${ZAN_CHANGELOG})
+# The copyright file carries the full text of the data's licence, which Debian does not keep
+# in /usr/share/common-licenses.
+set(copyright ${ZAN_DESKTOP_BUILD}/copyright)
+add_custom_command(OUTPUT ${copyright}
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${ZAN_DESKTOP_SOURCE}/copyright.in
+          -DLICENCE=${CMAKE_SOURCE_DIR}/LICENSES/CC-BY-SA-4.0.txt -DOUTPUT=${copyright}
+          -P ${ZAN_DESKTOP_SOURCE}/copyright.cmake
+  DEPENDS ${ZAN_DESKTOP_SOURCE}/copyright.in ${ZAN_DESKTOP_SOURCE}/copyright.cmake
+          ${CMAKE_SOURCE_DIR}/LICENSES/CC-BY-SA-4.0.txt)
+add_custom_target(desktop_documents ALL DEPENDS ${manual_gz} ${changelog_gz} ${copyright})
+install(FILES ${manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${changelog_gz} ${copyright} DESTINATION ${ZAN_INSTALL_DOCDIR})
 
 install(TARGETS main DESTINATION ${ZAN_INSTALL_GAMEDIR})
 if(TARGET loader)
@@ -86,6 +177,11 @@ if(ZAN_TESTS)
     add_test(NAME desktop.metainfo
              COMMAND ${APPSTREAMCLI} validate --no-net ${ZAN_DESKTOP_BUILD}/${ZAN_APP_ID}.metainfo.xml)
   endif()
+  # The manual page reads without a warning from the formatter.
+  add_test(NAME desktop.manual
+           COMMAND sh -c "LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l -Tutf8 \"$1\" 2>&1 >/dev/null | (! grep .)"
+                   check ${ZAN_DESKTOP_BUILD}/zandoriel.6)
+
 endif()
 
 # `make deb`: a Debian package of the install, its dependencies found from the libraries the
@@ -97,9 +193,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click adventure game for young 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zandoriel developers <zandoriel@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZAN_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZAN_HOMEPAGE})
+if(ZAN_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZAN_HOMEPAGE})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The first line of the package's description is the summary above; these lines follow it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -7,7 +7,13 @@
 struct WindowEvent {
     // DisplayLost: the display the window was on is gone (its server ended); reported on
     // every poll from then on.
-    enum class Kind { Quit, KeyDown, KeyUp, MouseMove, ButtonDown, ButtonUp, Activated, Deactivated, DisplayLost };
+    // TouchDown, TouchMove, TouchUp: the finger that touched the screen first while none was
+    // on it; other fingers are not reported, nor the mouse events the system makes up from
+    // touches, so one tap is one click.
+    enum class Kind {
+        Quit, KeyDown, KeyUp, MouseMove, ButtonDown, ButtonUp, Activated, Deactivated, DisplayLost,
+        TouchDown, TouchMove, TouchUp,
+    };
     enum class Button { Left, Right };
 
     Kind kind = Kind::Quit;

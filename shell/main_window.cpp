@@ -64,6 +64,15 @@ void HandleWindowEvent(const WindowEvent& event)
         NoteMouseMove(event.x, event.y);
         NoteButtonEvent(event.button == WindowEvent::Button::Left, event.kind == Kind::ButtonDown);
         break;
+    // A finger is the left button: a tap clicks where it lands, a drag drags.
+    case Kind::TouchDown:
+    case Kind::TouchUp:
+        NoteMouseMove(event.x, event.y);
+        NoteButtonEvent(true, event.kind == Kind::TouchDown);
+        break;
+    case Kind::TouchMove:
+        NoteMouseMove(event.x, event.y);
+        break;
     case Kind::Activated:
         if (!appActive) gameTimer.Reset();
         appActive = true;

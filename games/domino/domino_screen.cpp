@@ -66,7 +66,8 @@ void DominoScreen::LoadLevel(int number)
 
 void DominoScreen::TickGame()
 {
-    const DominoInput input { mouseState.x, mouseState.y, mouseState.leftPressed, mouseState.rightPressed };
+    const bool dropped = dropOnRelease.Update(mouseState, game.dragged >= 0);
+    const DominoInput input { mouseState.x, mouseState.y, mouseState.leftPressed || dropped, mouseState.rightPressed };
     if (game.Tick(input, *this) == DominoOutcome::LevelEnds) LevelWon();
 }
 

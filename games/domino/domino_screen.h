@@ -6,6 +6,7 @@
 
 #include "audio/sound.h"
 #include "games/domino/domino_game.h"
+#include "games/kit/drop_on_release.h"
 #include "games/kit/minigame_screen.h"
 
 class Bitmap;
@@ -43,6 +44,7 @@ private:
     void OnLeave() override;
 
     domino::DominoGame game;
+    DropOnRelease dropOnRelease;
     Bitmap* background = nullptr;
     Bitmap* shadow = nullptr;
     Bitmap* roadEnd = nullptr;

@@ -87,7 +87,8 @@ void JigsawScreen::TickGame()
         }
         return;
     }
-    const PuzzleInput input { mouseState.x, mouseState.y, mouseState.leftPressed, mouseState.rightPressed };
+    const bool dropped = dropOnRelease.Update(mouseState, puzzle.draggedPiece >= 0);
+    const PuzzleInput input { mouseState.x, mouseState.y, mouseState.leftPressed || dropped, mouseState.rightPressed };
     if (puzzle.Tick(input, *this) == PuzzleOutcome::NextPicture) {
         SetUpGrid(puzzle.layout.columns, puzzle.layout.rows);
     }

@@ -4,6 +4,7 @@
 
 #include "audio/sound.h"
 #include "games/jigsaw/puzzle.h"
+#include "games/kit/drop_on_release.h"
 #include "games/kit/minigame_screen.h"
 #include "graphics/bitmap.h"
 
@@ -42,6 +43,7 @@ private:
     void OnComplete() override;
 
     jigsaw::Puzzle puzzle;
+    DropOnRelease dropOnRelease;
     jigsaw::PictureSequence pictures;
     Bitmap picture;
     Bitmap* background = nullptr;

@@ -49,6 +49,15 @@ void HeadlessWindow::QueueButton(WindowEvent::Button button, bool down, int x, i
     Queue(event);
 }
 
+void HeadlessWindow::QueueTouch(WindowEvent::Kind kind, int x, int y)
+{
+    WindowEvent event;
+    event.kind = kind;
+    event.x = x;
+    event.y = y;
+    Queue(event);
+}
+
 bool HeadlessWindow::Present(const uint16_t* pixels, int width, int height, int pitchPixels)
 {
     if (loseSurfaces) {

@@ -41,6 +41,8 @@ public:
     void QueueKey(int key, bool down);
     void QueueMouseMove(int x, int y);
     void QueueButton(WindowEvent::Button button, bool down, int x, int y);
+    // One finger on the screen, as the desktop window reports it.
+    void QueueTouch(WindowEvent::Kind kind, int x, int y);
     void QueueQuit() { Queue(WindowEvent { WindowEvent::Kind::Quit }); }
 
     std::function<void(int frame)> script;

@@ -1,9 +1,11 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/x11_connection.h"
+#include "platform/sdl/x11_full_screen.h"
 #include "platform/virtual_keys.h"
 
 namespace {
@@ -15,6 +17,12 @@ bool IsAltEnter(const SDL_Event& event)
 {
     return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN &&
            (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+int FramePosition(float fraction, int size)
+{
+    int position = static_cast<int>(fraction * static_cast<float>(size));
+    return std::clamp(position, 0, size - 1);
 }
 
 // A window without its icon still plays, so a failure here is let go.
@@ -32,8 +40,9 @@ void SetWindowIcon(SDL_Window* window, const IconPixels& icon)
 
 SdlWindow* SdlWindow::Open(const WindowOptions& options)
 {
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made hidden, so that a window that covers the screen by itself is never seen (nor placed by
+    // the window manager) as a small one first.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     SDL_Window* sdlWindow = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED,
                                              SDL_WINDOWPOS_CENTERED, options.width,
                                              options.height, flags);
@@ -54,6 +63,8 @@ SdlWindow* SdlWindow::Open(const WindowOptions& options)
         delete window;
         return nullptr;
     }
+    if (options.fullScreen) window->EnterFullScreen();
+    if (!window->ownFullScreen.Active()) SDL_ShowWindow(sdlWindow);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_RaiseWindow(sdlWindow);
     return window;
@@ -145,12 +156,15 @@ bool SdlWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
         return true;
     }
     case SDL_MOUSEMOTION:
+        if (sdlEvent.motion.which == SDL_TOUCH_MOUSEID) return false;
         event.kind = WindowEvent::Kind::MouseMove;
         event.x = sdlEvent.motion.x;
         event.y = sdlEvent.motion.y;
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+        // SDL's copy of a touch: the finger itself is reported below.
+        if (sdlEvent.button.which == SDL_TOUCH_MOUSEID) return false;
         Uint8 button = sdlEvent.button.button;
         if (button != SDL_BUTTON_LEFT && button != SDL_BUTTON_RIGHT) return false;
         event.kind = sdlEvent.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::ButtonDown
@@ -161,6 +175,10 @@ bool SdlWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
         event.y = sdlEvent.button.y;
         return true;
     }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        return TranslateFinger(sdlEvent.tfinger, sdlEvent.type, event);
     case SDL_WINDOWEVENT:
         switch (sdlEvent.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -192,11 +210,48 @@ bool SdlWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
     }
 }
 
+bool SdlWindow::TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type, WindowEvent& event)
+{
+    // One finger plays the pointer: a second one (a palm, a friend) is ignored until the
+    // first is lifted.
+    if (type == SDL_FINGERDOWN) {
+        if (fingerOnScreen) return false;
+        fingerOnScreen = true;
+        pointerFinger = finger.fingerId;
+        event.kind = WindowEvent::Kind::TouchDown;
+    } else {
+        if (!fingerOnScreen || finger.fingerId != pointerFinger) return false;
+        event.kind = type == SDL_FINGERUP ? WindowEvent::Kind::TouchUp : WindowEvent::Kind::TouchMove;
+        if (type == SDL_FINGERUP) fingerOnScreen = false;
+    }
+    // The renderer has made the position a fraction of the letterboxed frame, clamped to it.
+    event.x = FramePosition(finger.x, frameWidth);
+    event.y = FramePosition(finger.y, frameHeight);
+    return true;
+}
+
 void SdlWindow::ToggleFullScreen()
 {
     if (keepFullScreen) return;
-    bool fullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (ownFullScreen.Active()) {
+        ownFullScreen.Leave(window);
+    } else if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        SDL_SetWindowFullscreen(window, 0);
+    } else {
+        EnterFullScreen();
+    }
+}
+
+void SdlWindow::EnterFullScreen()
+{
+    // Without a window manager that does it, SDL's full screen shows a wrong picture.
+    if (X11FullScreen::Needed(window) && ownFullScreen.Enter(window)) return;
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlWindow::FullScreen() const
+{
+    return ownFullScreen.Active() || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 bool SdlWindow::Present(const uint16_t* pixels, int width, int height, int pitchPixels)

@@ -4,12 +4,13 @@
 
 #include <vector>
 
+#include "platform/sdl/x11_full_screen.h"
 #include "platform/window.h"
 
 // The game window over SDL: a 640x480 RGB565 frame streamed into a texture and scaled to the
 // window with its aspect kept (letterboxed), so a resized or maximised window shows the whole
-// picture. Alt+Enter switches between a window and desktop full screen, unless the child lock
-// keeps it full screen.
+// picture. Alt+Enter switches between a window and full screen on the window's monitor, unless
+// the child lock keeps it full screen.
 class SdlWindow : public Window {
 public:
     ~SdlWindow() override;
@@ -31,7 +32,10 @@ private:
     bool CreateRenderer();
     void DestroyRenderer();
     bool Translate(const SDL_Event& sdlEvent, WindowEvent& event);
+    bool TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type, WindowEvent& event);
     void ToggleFullScreen();
+    void EnterFullScreen();
+    bool FullScreen() const;
     void ThrottlePresent();
     // True when the frame equals the one last uploaded; otherwise keeps a copy of it.
     bool SameAsShown(const uint16_t* pixels, int width, int height, int pitchPixels);
@@ -57,4 +61,9 @@ private:
     int uploads = 0;
     // The child lock: full screen for good, and no quit from the window manager.
     bool keepFullScreen = false;
+    // Full screen made by the window itself, where the window manager does not make it.
+    X11FullScreen ownFullScreen;
+    // The finger that plays the pointer while it is on the screen.
+    bool fingerOnScreen = false;
+    SDL_FingerID pointerFinger = 0;
 };

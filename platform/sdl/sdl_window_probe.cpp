@@ -61,10 +61,35 @@ void SdlWindowProbe::AltEnter()
     Send(event);
 }
 
-bool SdlWindowProbe::FullScreen() const
+void SdlWindowProbe::Finger(WindowEvent::Kind kind, long long finger, float x, float y)
 {
-    return (SDL_GetWindowFlags(window.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Event event {};
+    event.type = kind == WindowEvent::Kind::TouchDown ? SDL_FINGERDOWN
+                 : kind == WindowEvent::Kind::TouchUp ? SDL_FINGERUP
+                                                      : SDL_FINGERMOTION;
+    event.tfinger.windowID = SDL_GetWindowID(window.window);
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    event.tfinger.pressure = 1.0f;
+    Send(event);
 }
+
+void SdlWindowProbe::MouseButtonFromTouch(bool down, int x, int y)
+{
+    SDL_Event event {};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SDL_GetWindowID(window.window);
+    event.button.which = SDL_TOUCH_MOUSEID;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    Send(event);
+}
+
+bool SdlWindowProbe::FullScreen() const { return window.FullScreen(); }
 
 void SdlWindowProbe::LoseTexture()
 {

@@ -17,6 +17,11 @@ public:
     // The key of a letter, 'A' to 'Z'; `repeat` as the desktop marks a held key.
     void Letter(char letter, bool down, bool repeat);
     void AltEnter();
+    // A finger on a touch screen: `x` and `y` are fractions of the window's width and height,
+    // as the desktop reports them. `kind` is TouchDown, TouchMove or TouchUp.
+    void Finger(WindowEvent::Kind kind, long long finger, float x, float y);
+    // The mouse press or release SDL makes up from a touch.
+    void MouseButtonFromTouch(bool down, int x, int y);
     bool FullScreen() const;
 
     // The presentation texture is gone, as after a failed re-creation.

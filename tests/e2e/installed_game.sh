@@ -24,21 +24,28 @@ fi
 
 # Where the standards put things.
 app=org.zandoriel.Zandoriel
-expected=(usr/bin/zandoriel usr/lib/zandoriel/main usr/lib/zandoriel/loader
-  usr/share/zandoriel/data_demo/ascreen/a_start.as usr/lib/zandoriel/data_demo/ascreen/a_start.as
+expected=(usr/games/zandoriel usr/lib/games/zandoriel/main usr/lib/games/zandoriel/loader
+  usr/share/games/zandoriel/data_demo/ascreen/a_start.as usr/lib/games/zandoriel/data_demo/ascreen/a_start.as
   usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml
-  usr/share/icons/hicolor/scalable/apps/$app.svg)
+  usr/share/icons/hicolor/scalable/apps/$app.svg usr/share/man/man6/zandoriel.6.gz
+  usr/share/doc/zandoriel/copyright usr/share/doc/zandoriel/changelog.gz)
 for size in 16 22 24 32 48 64 128 256 512; do
   expected+=(usr/share/icons/hicolor/${size}x${size}/apps/$app.png)
 done
 for file in "${expected[@]}"; do
   [[ -e "$root/$file" ]] || fail "not installed: /$file"
 done
-[[ -x "$root/usr/bin/zandoriel" ]] || fail "the zandoriel command is not executable"
-[[ "$(readlink "$root/usr/lib/zandoriel/data_demo")" == ../../share/zandoriel/data_demo ]] ||
-  fail "the data link is not relative: $(readlink "$root/usr/lib/zandoriel/data_demo")"
+[[ -x "$root/usr/games/zandoriel" ]] || fail "the zandoriel command is not executable"
+[[ "$(readlink "$root/usr/lib/games/zandoriel/data_demo")" == ../../../share/games/zandoriel/data_demo ]] ||
+  fail "the data link is not relative: $(readlink "$root/usr/lib/games/zandoriel/data_demo")"
 [[ "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/48x48/apps/$app.png")" == 48x48 ]] ||
   fail "the 48 pixel icon has another size"
+# The manual page as `man` shows it, without a warning from the formatter.
+man_log="$WORK/man.log"
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/zandoriel.6.gz" >"$WORK/man.txt" 2>"$man_log" ||
+  fail "man cannot show the manual page: $(cat "$man_log")"
+[[ ! -s "$man_log" ]] || fail "the manual page has warnings: $(cat "$man_log")"
+grep -q 'zandoriel - point-and-click adventure game' "$WORK/man.txt" || fail "the manual page has no name line"
 # The metainfo with what it points at: the desktop entry, the icons.
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate-tree --no-net "$root" >"$WORK/tree.log" 2>&1 ||
@@ -47,9 +54,9 @@ fi
 
 # Xvfb has no window manager to make a window full screen, so the game keeps to a window, as a
 # parent would set it in the installed game's folder.
-echo '(fullscreen 0)' >"$root/usr/lib/zandoriel/config.cfg"
+echo '(fullscreen 0)' >"$root/usr/lib/games/zandoriel/config.cfg"
 
-# The menu's command, with the scratch root's bin on the path, from a folder with spaces.
+# The menu's command, with the scratch root's games folder on the path, from a folder with spaces.
 command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app.desktop")
 [[ "$command" == zandoriel ]] || fail "unexpected Exec line '$command'"
 elsewhere="$WORK/some other folder"
@@ -58,7 +65,7 @@ export XDG_CONFIG_HOME="$WORK/config"
 shots="${SHOTS:-$WORK/shots}"
 mkdir -p "$shots"
 cd "$elsewhere"
-PATH="$root/usr/bin:$PATH" "$command" >stdout.txt 2>stderr.txt &
+PATH="$root/usr/games:$PATH" "$command" >stdout.txt 2>stderr.txt &
 PROGRAM_PID=$!
 dialog=$(wait_for_window Lortask) || fail "the launcher did not appear: $(cat stderr.txt)"
 # Both windows carry the game's icon: the launcher every size it has, the game the largest.
@@ -72,14 +79,14 @@ wait_for_window Zandoriel >/dev/null || fail "no game window appeared: $(cat std
 sleep 1
 window=$(wait_for_window Zandoriel) || fail "the game window went away: $(cat stderr.txt)"
 PROGRAM_PID=$(xdotool getwindowpid "$window") || fail "the game window names no process"
-[[ "$(readlink "/proc/$PROGRAM_PID/exe")" == "$root/usr/lib/zandoriel/main" ]] ||
+[[ "$(readlink "/proc/$PROGRAM_PID/exe")" == "$root/usr/lib/games/zandoriel/main" ]] ||
   fail "the window is not the installed game's"
-[[ "$(readlink "/proc/$PROGRAM_PID/cwd")" == "$root/usr/lib/zandoriel" ]] ||
+[[ "$(readlink "/proc/$PROGRAM_PID/cwd")" == "$root/usr/lib/games/zandoriel" ]] ||
   fail "the game does not run in its own folder"
 xdotool windowfocus "$window" 2>/dev/null
 [[ "$(icon_sizes "$window")" == "_NET_WM_ICON = 128, 128,"* ]] || fail "the game window has no icon"
 
-export DATA_DIR="$root/usr/share/zandoriel/data_demo"
+export DATA_DIR="$root/usr/share/games/zandoriel/data_demo"
 sleep 2; photograph logo-publisher
 click_at 320 240; sleep 1.5; photograph logo-maker
 click_at 320 240; sleep 3; photograph a_start

@@ -145,6 +145,8 @@ struct ClickPlan {
     size_t next = 0;
     int waitFrames = 0;
     int ticksPerFrame = 1;
+    // Clicks are a finger's taps on a touch screen.
+    bool byTouch = false;
 
     void Attach(HeadlessWindow& window, ManualClock& clock, std::function<std::string()> shown)
     {
@@ -164,6 +166,8 @@ struct ClickPlan {
             if (step.key) {
                 window.QueueKey(vk::LeftControl, true);
                 window.QueueKey(step.key, true);
+            } else if (byTouch) {
+                window.QueueTouch(WindowEvent::Kind::TouchDown, step.x, step.y);
             } else {
                 window.QueueMouseMove(step.x, step.y);
                 window.QueueButton(WindowEvent::Button::Left, true, step.x, step.y);
@@ -180,6 +184,8 @@ struct ClickPlan {
         if (pendingKey) {
             window.QueueKey(pendingKey, false);
             window.QueueKey(vk::LeftControl, false);
+        } else if (byTouch) {
+            window.QueueTouch(WindowEvent::Kind::TouchUp, lastX, lastY);
         } else {
             window.QueueButton(WindowEvent::Button::Left, false, lastX, lastY);
         }

@@ -100,6 +100,18 @@ TEST_F(HubTest, ClicksChangeScenesAndTheMovieShowsOnTheFirstVisitOnly)
     EXPECT_EQ(music.back(), "_motyw1");
 }
 
+// On a touch screen: a tap on the door goes through it, a tap on the way back returns, a tap on
+// "#" ends the game.
+TEST_F(HubTest, TapsGoThroughDoorsAndEndTheGame)
+{
+    ClickPlan plan;
+    plan.byTouch = true;
+    plan.steps = { { "start", 10, 10 }, { "lab", 10, 10 }, { "start", 10, 210 } };
+    TestWindow().maxFrames = 600;
+    EXPECT_EQ(RunHub(plan), "start black lab start");
+    EXPECT_EQ(plan.next, plan.steps.size());
+}
+
 TEST_F(HubTest, MinigamesShowTheirDialogsAndComeBackWithTheirMusic)
 {
     struct Case {

@@ -75,6 +75,46 @@ TEST_F(SdlWindowTest, MousePositionsAreMappedIntoTheLetterboxedFrame)
     }
 }
 
+TEST_F(SdlWindowTest, OneFingerIsThePointerWithoutTheMouseSDLMakesUpFromIt)
+{
+    using Kind = WindowEvent::Kind;
+    // 1280x720: the frame is 960x720 between bars of 160 pixels, so a fraction of the window
+    // is first a position in the frame.
+    probe->ResizeTo(1280, 720);
+    Drain();
+    const float barFraction = 160.0f / 1280.0f;
+    const float frameFraction = 960.0f / 1280.0f;
+    auto acrossTheFrame = [&](float x) { return barFraction + x * frameFraction; };
+
+    probe->Finger(Kind::TouchDown, 7, acrossTheFrame(0.25f), 0.5f);
+    probe->MouseButtonFromTouch(true, 480, 360);
+    probe->Finger(Kind::TouchDown, 8, 0.9f, 0.9f);           // a second finger: ignored
+    probe->Finger(Kind::TouchMove, 8, 0.8f, 0.8f);
+    probe->Finger(Kind::TouchMove, 7, acrossTheFrame(0.5f), 0.25f);
+    probe->Finger(Kind::TouchUp, 8, 0.8f, 0.8f);
+    probe->Finger(Kind::TouchUp, 7, 0.01f, 0.25f);           // lifted over the bar: the edge
+    probe->MouseButtonFromTouch(false, 480, 360);
+    probe->Finger(Kind::TouchDown, 8, acrossTheFrame(1.0f), 0.999f); // free again: it leads now
+
+    struct Expected {
+        Kind kind;
+        int x, y;
+    };
+    const Expected expected[] = {
+        { Kind::TouchDown, 160, 240 },
+        { Kind::TouchMove, 320, 120 },
+        { Kind::TouchUp, 0, 120 },
+        { Kind::TouchDown, 639, 479 },
+    };
+    const std::vector<WindowEvent> events = Drain();
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].kind, expected[i].kind) << "event " << i;
+        EXPECT_EQ(events[i].x, expected[i].x) << "event " << i;
+        EXPECT_EQ(events[i].y, expected[i].y) << "event " << i;
+    }
+}
+
 TEST_F(SdlWindowTest, FocusKeysAndAltEnterBecomeWhatTheGameExpects)
 {
     probe->Focus(false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/input.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -91,6 +92,59 @@ TEST(PollMouse, PressedOnlyAtThePollWhereTheButtonWentDown)
     PollMouse();
     EXPECT_FALSE(mouseState.rightPressed);
     EXPECT_FALSE(mouseState.rightDown);
+}
+
+// A finger is the left button at the finger's place: what the game sees at each poll after the
+// touches the window reported since the poll before.
+TEST(PollMouse, AFingerIsTheLeftButtonWhereItTouches)
+{
+    using Kind = WindowEvent::Kind;
+    struct Poll {
+        std::vector<WindowEvent> touches;
+        int x, y;
+        bool pressed, down;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Poll> polls;
+    };
+    auto touch = [](Kind kind, int x, int y) {
+        WindowEvent event;
+        event.kind = kind;
+        event.x = x;
+        event.y = y;
+        return event;
+    };
+    const Case cases[] = {
+        { "a tap within one poll is one press at its place",
+          { { { touch(Kind::TouchDown, 100, 50), touch(Kind::TouchUp, 100, 50) }, 100, 50, true, true },
+            { {}, 100, 50, false, false },
+            { {}, 100, 50, false, false } } },
+        { "a slow tap",
+          { { { touch(Kind::TouchDown, 30, 40) }, 30, 40, true, true },
+            { {}, 30, 40, false, true },
+            { { touch(Kind::TouchUp, 30, 40) }, 30, 40, false, false } } },
+        { "a drag holds the button while the pointer follows",
+          { { { touch(Kind::TouchDown, 10, 10) }, 10, 10, true, true },
+            { { touch(Kind::TouchMove, 50, 20), touch(Kind::TouchMove, 90, 30) }, 90, 30, false, true },
+            { { touch(Kind::TouchUp, 95, 31) }, 95, 31, false, false } } },
+    };
+    for (const Case& c : cases) {
+        ResetInput();
+        int presses = 0;
+        for (size_t i = 0; i < c.polls.size(); ++i) {
+            const Poll& poll = c.polls[i];
+            for (const WindowEvent& event : poll.touches) HandleWindowEvent(event);
+            PollMouse();
+            presses += mouseState.leftPressed;
+            EXPECT_EQ(mouseState.x, poll.x) << c.name << ", poll " << i;
+            EXPECT_EQ(mouseState.y, poll.y) << c.name << ", poll " << i;
+            EXPECT_EQ(mouseState.leftPressed, poll.pressed) << c.name << ", poll " << i;
+            EXPECT_EQ(mouseState.leftDown, poll.down) << c.name << ", poll " << i;
+            EXPECT_FALSE(mouseState.rightDown) << c.name;
+        }
+        EXPECT_EQ(presses, 1) << c.name;
+    }
 }
 
 } // namespace

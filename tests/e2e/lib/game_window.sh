@@ -1,7 +1,7 @@
 # Looking at and clicking into the running game's window. Source after game_folder.sh.
 # The caller sets `window` (the window id), `shots` (where the pictures go) and PROGRAM_PID
 # (the game); scenes are read from $DATA_DIR (default data_demo in the current folder) with
-# the build's scenearea tool beside the game folder $BUILT.
+# the build's scenearea tool beside the game folder $BUILT (or $SCENEAREA).
 
 alive() { kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended early: $(cat stderr.txt 2>/dev/null)"; }
 
@@ -24,7 +24,7 @@ click_at() {
 # Clicks the area of the scene that leads to `target` (by its parameter or name).
 click_area() {
   local scene="$1" target="$2" centre
-  centre=$("$BUILT/../tools/scenearea" "${DATA_DIR:-data_demo}/ascreen/$scene.as" "$target") \
+  centre=$("${SCENEAREA:-$BUILT/../tools/scenearea}" "${DATA_DIR:-data_demo}/ascreen/$scene.as" "$target") \
     || fail "no area for $target in $scene"
   click_at $centre
 }

@@ -6,11 +6,13 @@ XVFB_PID=""
 WORK=""
 PROGRAM_PID=""
 
+# XVFB_SCREENS replaces the one screen of 800x600 (for example "+xinerama -screen 0 ... -screen 1 ...").
 start_xvfb() {
   local work="$1" number_file="$1/display" waited=0
   command -v Xvfb >/dev/null || { echo "Xvfb is missing (tools/setup.sh installs it)" >&2; return 1; }
   # -displayfd: the server chooses the first free display and writes its number to fd 5.
-  Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>"$number_file" 2>"$work/xvfb.log" &
+  # shellcheck disable=SC2086 # the screens are several words
+  Xvfb -displayfd 5 ${XVFB_SCREENS:--screen 0 800x600x24} -nolisten tcp 5>"$number_file" 2>"$work/xvfb.log" &
   XVFB_PID=$!
   while [[ ! -s "$number_file" ]]; do
     (( waited++ < 100 )) || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; return 1; }

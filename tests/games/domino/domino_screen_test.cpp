@@ -68,6 +68,46 @@ TEST_F(DominoScreenTest, PauseIsNoPauseAndEscapeEndsTheGameWhileAPieceIsCarried)
     EXPECT_EQ(dialogs.size(), 1u) << Dialogs();
 }
 
+// On a touch screen the finger drags a piece from the tray onto the road and lets go: one pick-up
+// and one drop, where the finger left the screen. Taps are clicks: one picks a piece up and leaves
+// it at the finger, the next puts it down.
+TEST_F(DominoScreenTest, AFingerDragsAPieceOntoTheRoad)
+{
+    using Kind = WindowEvent::Kind;
+    int frame = 0;
+    std::vector<int> carried; // game.dragged each time it changed
+    int afterDrag = InTray, afterTaps = Dragged;
+    PlayFromHub<DominoScreen>('4', 0, [&](DominoScreen& screen) {
+        const DominoGame& game = screen.Game();
+        if (carried.empty() || carried.back() != game.dragged) carried.push_back(game.dragged);
+        const int move = frame - 1;
+        if (frame == 0) {
+            TestWindow().QueueTouch(Kind::TouchDown, 20, 20);
+        } else if (move < 6) {
+            TestWindow().QueueTouch(Kind::TouchMove, 20 + 60 * (move + 1), 20 + 30 * (move + 1));
+        } else if (move == 6) {
+            TestWindow().QueueTouch(Kind::TouchUp, 380, 200);
+        } else if (move == 8) {
+            afterDrag = game.level.pieces[0].state;
+            // A tap picks the second piece up, another puts it back.
+            TestWindow().QueueTouch(Kind::TouchDown, 60, 20);
+            TestWindow().QueueTouch(Kind::TouchUp, 60, 20);
+        } else if (move == 10) {
+            EXPECT_EQ(game.dragged, 1) << "a tap picks the piece up and leaves it at the finger";
+            TestWindow().QueueTouch(Kind::TouchDown, 60, 20);
+            TestWindow().QueueTouch(Kind::TouchUp, 60, 20);
+        } else if (move == 12) {
+            afterTaps = game.level.pieces[1].state;
+            TestWindow().QueueKey(vk::Escape, true);
+        }
+        ++frame;
+        return 1;
+    }, 2000);
+    EXPECT_EQ(afterDrag, OnSite);
+    EXPECT_EQ(carried, (std::vector<int> { -1, 0, -1, 1, -1 }));
+    EXPECT_EQ(afterTaps, InTray);
+}
+
 // Declining the next level plays the same one again from its file: the pieces are back in the
 // tray and the road is open again.
 TEST_F(DominoScreenTest, DecliningTheNextLevelPlaysTheSameLevelAgain)

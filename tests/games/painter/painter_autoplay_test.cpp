@@ -229,6 +229,58 @@ TEST_F(PainterAutoplayTest, ThePictureIsColouredAndSaved)
     EXPECT_EQ(fs::file_size(saved[0]), 54u + 1484u * 371u);
 }
 
+// On a touch screen: taps choose red and the brush, and a finger drawn across the sheet paints one
+// stroke along its way, nothing between the taps and the stroke.
+TEST_F(PainterAutoplayTest, AFingerPaintsAStroke)
+{
+    using Kind = WindowEvent::Kind;
+    enum Step { Wait, Red, BrushTool, Touch, Drag, Lift, Check, Done };
+    int step = Wait, dragFrame = 0;
+    auto tap = [this](int x, int y) {
+        TestWindow().QueueTouch(Kind::TouchDown, x, y);
+        TestWindow().QueueTouch(Kind::TouchUp, x, y);
+    };
+    PlayFromHub<PainterScreen>('B', 0, [&](PainterScreen& screen) {
+        stuckNote = "step " + std::to_string(step);
+        switch (step) {
+        case Wait:
+            if (!screen.Armed()) return 1;
+            break;
+        case Red:
+            tap(20, 240);
+            break;
+        case BrushTool: {
+            EXPECT_EQ(screen.ColourIndex(), 7);
+            int x = 0, y = 0;
+            EXPECT_TRUE(AreaCentre(screen.Scene(), "BrushAreaProc", "", x, y));
+            tap(x, y);
+            break;
+        }
+        case Touch:
+            EXPECT_EQ(screen.Tool(), PainterScreen::Brush);
+            TestWindow().QueueTouch(Kind::TouchDown, 70, 366);
+            break;
+        case Drag:
+            TestWindow().QueueTouch(Kind::TouchMove, 70 + 20 * ++dragFrame, 366);
+            if (dragFrame < 10) return 1;
+            break;
+        case Lift:
+            TestWindow().QueueTouch(Kind::TouchUp, 270, 366);
+            break;
+        case Check:
+            EXPECT_GT(RowCount(screen, 366, Paint(7)), 100) << "the finger painted red along its way";
+            EXPECT_EQ(RowCount(screen, 330, Paint(7)), 0) << "nothing painted off the finger's way";
+            TestWindow().QueueKey(vk::Escape, true);
+            break;
+        default:
+            return 1;
+        }
+        ++step;
+        return 1;
+    });
+    EXPECT_EQ(step, Done);
+}
+
 TEST_F(PainterAutoplayTest, ASaveThatFailsSaysSoAndTheGameGoesOn)
 {
     std::ofstream(folder / "taken") << "a file where the folder should be";
