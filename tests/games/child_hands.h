@@ -168,12 +168,16 @@ private:
         case Motion::Press:
             if (motion.due > now) return false;
             if (!motion.aimed) Aim(motion);
-            if (PointerX() != goalX || PointerY() != goalY || now < nextAction) {
+            if (PointerX() != goalX || PointerY() != goalY || now < nextAction || strayUp) {
                 // On the way a child may press too soon, where the pointer happens to be.
-                if (now >= nextAction && std::bernoulli_distribution(StrayChancePerTick())(random)) Press(motion.button), ++strays, strayUp = true;
+                if (!strayUp && now >= nextAction && std::bernoulli_distribution(StrayChancePerTick())(random)) {
+                    Press(motion.button);
+                    ++strays;
+                    strayUp = true;
+                    strayLeft = false;
+                }
                 return false;
             }
-            if (strayUp) return false;
             Press(motion.button);
             ++presses;
             return true;
@@ -237,7 +241,6 @@ private:
             window.QueueButton(pressedButton, false, PointerX(), PointerY());
             buttonHeld = false;
             strayUp = false;
-            strayLeft = false;
         }
         const double dx = goalX - pointerX, dy = goalY - pointerY;
         const double distance = std::hypot(dx, dy);
