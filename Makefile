@@ -67,12 +67,14 @@ bench: build
 
 # Every level of every game, many seeds, played by the bots on a child's hands (an optimised
 # build without sanitizers, on the data of `build`): one table of win rates against the goals.
-# PLAYTEST_SEEDS seeds a game and difficulty (10 by default).
+# PLAYTEST_SEEDS seeds a game and difficulty (10 by default); PLAYTEST_GAMES='*comets*:*sky*' plays
+# only those.
 PLAYTEST_SEEDS ?= 10
+PLAYTEST_GAMES ?= *
 playtest: data
 	cmake -S . -B $(PLAYTEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAN_DATA=OFF -DZAN_GAME_DIR=$(GAME_DIR) $(CACHE_LAUNCH)
 	cmake --build $(PLAYTEST_BUILD) -j $(JOBS) --target playtest
-	python3 tests/playtest/table.py $(PLAYTEST_BUILD)/tests/playtest $(PLAYTEST_SEEDS) $(JOBS)
+	python3 tests/playtest/table.py $(PLAYTEST_BUILD)/tests/playtest $(PLAYTEST_SEEDS) $(JOBS) '$(PLAYTEST_GAMES)'
 
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_TESTS=OFF -DZAN_DATA=OFF -DZAN_FUZZ=ON -DZAN_GAME_DIR=$(CURDIR)/$(FUZZ_BUILD)/game

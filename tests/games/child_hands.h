@@ -95,8 +95,14 @@ public:
     // Anything still to happen that needs the clock to move a tick at a time.
     bool InFlight() const { return !perfect && (!pending.empty() || PointerX() != goalX || PointerY() != goalY); }
 
-    // The mean reaction in ticks: how far ahead a bot that anticipates a moving target aims.
-    int LeadTicks() const { return perfect ? 0 : static_cast<int>(std::lround(profile->reactionSeconds * TicksPerSecond)); }
+    // The mean reaction and the pointer's way to (x, y), in ticks: how far ahead a bot that
+    // anticipates a moving target aims. The spread of the reaction is what the child gets wrong.
+    int LeadTicks(int x, int y) const override
+    {
+        if (perfect) return 0;
+        const double travel = std::hypot(x - pointerX, y - pointerY) / (profile->pointerPxPerSecond / TicksPerSecond);
+        return static_cast<int>(std::lround(profile->reactionSeconds * TicksPerSecond + std::ceil(travel)));
+    }
 
     // Once a tick, before the bot looks: the pointer steps, and what is due reaches the window.
     void Tick()

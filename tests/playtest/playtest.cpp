@@ -34,13 +34,16 @@
 #include "games/sky/sky_bot.h"
 #include "games/train/train_bot.h"
 #include "games/twins/twins_bot.h"
+#include "platform/virtual_keys.h"
 
 namespace {
 
 // Tries at one level before perfect hands take over.
 constexpr int MaxTriesByChild = 3;
-// Three minutes at a level without winning it, and a child has had enough.
-constexpr long long MaxTicksPerTry = 3 * 60 * 30;
+// Five minutes at a level without winning it, and a child has had enough. Perfect hands that
+// cannot finish a level in that time either (the child left it in a state the bot cannot play
+// on from) leave the game with Escape, and the run ends there.
+constexpr long long MaxTicksPerTry = 5 * 60 * 30;
 constexpr int MaxFramesPerRun = 400000;
 
 struct Seeds {
@@ -93,8 +96,9 @@ class TryLog {
 public:
     TryLog(const PlayCase& play, ChildHands& hands) : play(play), hands(hands) {}
 
-    // Every frame of the game: the dialogs shown since the last one close a try.
-    void Look(const MinigameScreen& screen, const std::vector<std::string>& dialogs, long long now)
+    // Every frame of the game: the dialogs shown since the last one close a try. False when the
+    // run cannot go on.
+    bool Look(const MinigameScreen& screen, const std::vector<std::string>& dialogs, long long now, const std::string& note)
     {
         TakeDialogs(dialogs, now);
         if (screen.Level() != level) {
@@ -108,11 +112,16 @@ public:
             }
             tryStart = now;
         }
-        if (!hands.Perfect() && now - tryStart > MaxTicksPerTry) {
-            Print(false, now - tryStart);
-            hands.SetPerfect(true);
-        }
         lastSeen = now;
+        if (now - tryStart <= MaxTicksPerTry) return true;
+        if (hands.Perfect()) {
+            std::printf("stuck %s %d %d %s\n", play.game, play.difficulty, level, note.c_str());
+            return false;
+        }
+        Print(false, now - tryStart);
+        hands.SetPerfect(true);
+        tryStart = now;
+        return true;
     }
 
     // The end of the run: the winner dialog closes the last try.
@@ -162,13 +171,17 @@ void Playtest::PlaySeeds(const PlayCase& play)
         for (int& piece : settings.mapPieces) piece = 0;
         dialogs.clear();
         ticks = 0;
+        TestWindow().frames = 0;
         const int age = play.difficulty == 0 ? 0 : std::clamp(play.difficulty, 1, AgeCount) - 1;
         ChildHands hands(*this, ChildAges[age], seed);
         TryLog log(play, hands);
         log.age = age;
         Bot bot;
         PlayFromHub<Game>(play.key, play.difficulty, [&](Game& screen) {
-            log.Look(screen, dialogs, ticks);
+            if (!log.Look(screen, dialogs, ticks, hands.stuckNote)) {
+                TestWindow().QueueKey(vk::Escape, true);
+                return 1;
+            }
             hands.Tick();
             hands.ticks = ticks;
             hands.dialogs = dialogs;
