@@ -64,6 +64,7 @@ TEST(ChildHandsTest, PerfectHandsPassEverythingStraightThrough)
     EXPECT_EQ(window.events[3].what, "key down");
     EXPECT_FALSE(hands.Busy());
     EXPECT_FALSE(hands.InFlight());
+    EXPECT_EQ(hands.LeadTicks(600, 400), 0);
 }
 
 // A click reaches the window after the reaction time and the travel at top speed, and not one
@@ -72,6 +73,8 @@ TEST(ChildHandsTest, AClickComesLateAndThePointerTravels)
 {
     Recorder window;
     ChildHands hands(window, Steady, 1);
+    // What a bot that anticipates is told: the press lands that many ticks after the next.
+    const int lead = hands.LeadTicks(620, 240);
     bool clicked = false;
     PlayTicks(hands, window, 200, [&](int) {
         if (!clicked) hands.Click(320 + 300, 240), clicked = true;
@@ -82,6 +85,7 @@ TEST(ChildHandsTest, AClickComesLateAndThePointerTravels)
     EXPECT_EQ(downs[0].y, 240);
     // 15 ticks of reaction, then 300 px at 10 px a tick.
     EXPECT_EQ(downs[0].tick, 1 + 15 + 30);
+    EXPECT_EQ(lead, 15 + 30);
     const auto ups = window.Only("up");
     ASSERT_EQ(ups.size(), 1u);
     EXPECT_EQ(ups[0].tick, downs[0].tick + 1);
