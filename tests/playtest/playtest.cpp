@@ -115,7 +115,8 @@ public:
         lastSeen = now;
         if (now - tryStart <= MaxTicksPerTry) return true;
         if (hands.Perfect()) {
-            std::printf("stuck %s %d %d %s\n", play.game, play.difficulty, level, note.c_str());
+            if (!leaving) std::printf("stuck %s %d %d %s\n", play.game, play.difficulty, level, note.c_str());
+            leaving = true;
             return false;
         }
         Print(false, now - tryStart);
@@ -158,6 +159,7 @@ private:
     ChildHands& hands;
     size_t taken = 0;
     int level = 0, tries = 0, levelCount = 0;
+    bool leaving = false;
     long long tryStart = 0, lastSeen = 0;
 };
 
@@ -177,9 +179,12 @@ void Playtest::PlaySeeds(const PlayCase& play)
         TryLog log(play, hands);
         log.age = age;
         Bot bot;
+        bool escapeDown = false;
         PlayFromHub<Game>(play.key, play.difficulty, [&](Game& screen) {
             if (!log.Look(screen, dialogs, ticks, hands.stuckNote)) {
-                TestWindow().QueueKey(vk::Escape, true);
+                // Escape goes down and up again until the game has gone.
+                escapeDown = !escapeDown;
+                TestWindow().QueueKey(vk::Escape, escapeDown);
                 return 1;
             }
             hands.Tick();
