@@ -4,6 +4,7 @@ PLAY_BUILD   := $(BUILD)/release
 TEST_BUILD   := $(BUILD)/test
 BENCH_BUILD  := $(BUILD)/bench
 FUZZ_BUILD   := $(BUILD)/fuzz
+PLAYTEST_BUILD := $(BUILD)/playtest
 GAME_DIR     := $(CURDIR)/$(BUILD)/game
 TEST_GAME_DIR:= $(CURDIR)/$(TEST_BUILD)/game
 JOBS         ?= $(shell nproc)
@@ -14,7 +15,7 @@ CACHE_LAUNCH := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccac
 export CCACHE_BASEDIR  := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: play game test setup build build-test data contact-sheet voices-sample references bench fuzz soak clean
+.PHONY: play game test setup build build-test data contact-sheet voices-sample references bench playtest fuzz soak clean
 
 # A player starts the launcher, which starts the game; without a launcher, the game itself.
 play: build
@@ -78,6 +79,17 @@ bench: build
 	bash bench/run.sh $(BENCH_BUILD) $(GAME_DIR)/data_demo
 	-bash bench/desktop/run.sh $(BENCH_BUILD) $(GAME_DIR)
 	python3 bench/table.py $(BENCH_BUILD)
+
+# Every level of every game, many seeds, played by the bots on a child's hands (an optimised
+# build without sanitizers, on the data of `build`): one table of win rates against the goals.
+# PLAYTEST_SEEDS seeds a game and difficulty (10 by default); PLAYTEST_GAMES='*comets*:*sky*' plays
+# only those.
+PLAYTEST_SEEDS ?= 10
+PLAYTEST_GAMES ?= *
+playtest: data
+	cmake -S . -B $(PLAYTEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAN_DATA=OFF -DZAN_GAME_DIR=$(GAME_DIR) $(CACHE_LAUNCH)
+	cmake --build $(PLAYTEST_BUILD) -j $(JOBS) --target playtest
+	python3 tests/playtest/table.py $(PLAYTEST_BUILD)/tests/playtest $(PLAYTEST_SEEDS) $(JOBS) '$(PLAYTEST_GAMES)'
 
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_TESTS=OFF -DZAN_DATA=OFF -DZAN_FUZZ=ON -DZAN_GAME_DIR=$(CURDIR)/$(FUZZ_BUILD)/game

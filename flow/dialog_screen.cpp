@@ -7,7 +7,9 @@
 #include "scene/record_line.h"
 #include "base/exception.h"
 #include "shell/frame_loop.h"
+#include "shell/follow_up_press.h"
 #include "shell/game_cursor.h"
+#include "shell/input.h"
 #include "shell/settings.h"
 
 namespace {
@@ -96,6 +98,7 @@ void DialogScreen::Tick()
     if (chosenNumber <= 0) return;
     scene.StopSounds();
     scene.StopVoice();
+    DropFollowUpPress(mouseState.x, mouseState.y);
     running = 0;
     result = chosenNumber;
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "shell/follow_up_press.h"
+
 KeyState keyState;
 MouseState mouseState;
 
@@ -19,6 +21,22 @@ struct DeviceState {
 };
 
 DeviceState device;
+
+// Where and for how many more polls a follow-up press is dropped.
+struct FollowUpGuard {
+    int x = 0, y = 0;
+    int polls = 0;
+};
+
+FollowUpGuard followUp;
+
+bool IsFollowUpPress()
+{
+    if (followUp.polls <= 0) return false;
+    --followUp.polls;
+    const int dx = mouseState.x - followUp.x, dy = mouseState.y - followUp.y;
+    return dx * dx + dy * dy <= FollowUpPressDistance * FollowUpPressDistance;
+}
 
 // The generic Shift, Control and Alt keys are down while either of their pair is.
 struct ModifierPair {
@@ -63,6 +81,7 @@ void PollMouse()
     bool rightNow = device.rightDown || device.rightWentDownSincePoll;
     mouseState.leftPressed = leftNow && !mouseState.leftDown;
     mouseState.rightPressed = rightNow && !mouseState.rightDown;
+    if (IsFollowUpPress()) mouseState.leftPressed = mouseState.rightPressed = false;
     mouseState.leftDown = leftNow;
     mouseState.rightDown = rightNow;
     device.leftWentDownSincePoll = false;
@@ -104,9 +123,12 @@ void NoteMouseMove(int x, int y)
     mouseState.y = y;
 }
 
+void DropFollowUpPress(int x, int y) { followUp = FollowUpGuard { x, y, FollowUpPressTicks }; }
+
 void ResetInput()
 {
     device = DeviceState();
+    followUp = FollowUpGuard();
     keyState = KeyState();
     mouseState = MouseState();
 }

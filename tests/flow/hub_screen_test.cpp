@@ -121,7 +121,9 @@ TEST_F(HubTest, MinigamesShowTheirDialogsAndComeBackWithTheirMusic)
         std::string music;
     };
     const Case cases[] = {
-        { "game 1 asks the difficulty", { { "start", 210, 10 }, { "info", 10, 10 }, { "level", 10, 10 }, { "start", 10, 210 } },
+        // The difficulty is clicked away from the information dialog's answer: a click there so soon
+        // would be taken for the second click of a double click and dropped.
+        { "game 1 asks the difficulty", { { "start", 210, 10 }, { "info", 10, 10 }, { "level", 60, 60 }, { "start", 10, 210 } },
           "start info level start", "_night" },
         { "game 4 asks none", { { "start", 410, 10 }, { "info", 10, 10 }, { "start", 10, 210 } }, "start info start", "birds" },
         { "the demo picture leaves the music alone", { { "start", 410, 210 }, { "a_demo", 5, 5 }, { "start", 10, 210 } },

@@ -21,6 +21,10 @@ public:
     virtual void QueueButton(WindowEvent::Button button, bool down, int x, int y) = 0;
     virtual void QueueKey(int key, bool down) = 0;
 
+    // How many ticks later than the next one a press aimed at (x, y) now will land: 0 for the
+    // bots' own hands. A bot that aims at something moving aims this far ahead.
+    virtual int LeadTicks(int /*x*/, int /*y*/) const { return 0; }
+
     // A click goes down in one frame and up in the next (see ReleaseButton).
     void Click(int x, int y)
     {

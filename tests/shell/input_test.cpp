@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/follow_up_press.h"
 #include "shell/input.h"
 #include "shell/main_window.h"
 
@@ -145,6 +146,37 @@ TEST(PollMouse, AFingerIsTheLeftButtonWhereItTouches)
         }
         EXPECT_EQ(presses, 1) << c.name;
     }
+}
+
+// After a click that closed a dialog, a press at about its place within a double click's time
+// is dropped; one elsewhere, or later, is a click of its own.
+TEST(PollMouse, AFollowUpPressIsDroppedOnlyNearAndSoon)
+{
+    struct Case {
+        const char* name;
+        int dx, dy;
+        int pollsLater;
+        bool pressed;
+    };
+    const Case cases[] = {
+        { "the second click of a double click", 0, 0, 3, false },
+        { "a little off, at the end of the time", FollowUpPressDistance, 0, FollowUpPressTicks - 1, false },
+        { "just too far", FollowUpPressDistance + 1, 0, 3, true },
+        { "elsewhere at once", 100, 80, 0, true },
+        { "at the place, after the time", 0, 0, FollowUpPressTicks, true },
+    };
+    for (const Case& c : cases) {
+        ResetInput();
+        NoteMouseMove(200, 300);
+        DropFollowUpPress(200, 300);
+        for (int i = 0; i < c.pollsLater; ++i) PollMouse();
+        NoteMouseMove(200 + c.dx, 300 + c.dy);
+        NoteButtonEvent(true, true);
+        PollMouse();
+        EXPECT_EQ(mouseState.leftPressed, c.pressed) << c.name;
+        EXPECT_TRUE(mouseState.leftDown) << c.name;
+    }
+    ResetInput();
 }
 
 } // namespace

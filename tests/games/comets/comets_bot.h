@@ -17,15 +17,17 @@ constexpr int RoadY = 440;
 constexpr int FlightTicks = 80;
 constexpr int MouseStep = 4;
 
-// Whether a net shot on the next tick with the mouse at `mouseX` catches the current comet,
-// found by flying a copy of the game (the copy draws no random numbers).
-inline bool ShotCatches(const CometsGame& game, int mouseX)
+// Whether a net shot `lead` ticks after the next tick with the mouse at `mouseX` catches the
+// current comet, found by flying a copy of the game (the copy draws no random numbers).
+inline bool ShotCatches(const CometsGame& game, int mouseX, int lead = 0)
 {
     CometsGame flight = game;
     flight.random = [] { return 0; };
     CometsEvents quiet;
     const int comet = flight.cometsLaunched;
-    if (flight.Tick(quiet) != CometsOutcome::Playing || flight.cometsLaunched != comet) return false;
+    for (int tick = 0; tick <= lead; ++tick) {
+        if (flight.Tick(quiet) != CometsOutcome::Playing || flight.cometsLaunched != comet) return false;
+    }
     flight.MoveCar(CarInput { mouseX, true }, quiet);
     if (!flight.NetFlying()) return false;
     for (int tick = 0; tick < FlightTicks; ++tick) {
@@ -35,12 +37,13 @@ inline bool ShotCatches(const CometsGame& game, int mouseX)
     return false;
 }
 
-// The middle of the mouse positions from which a shot now catches the comet; -1 for none.
-inline int CatchingMouseX(const CometsGame& game)
+// The middle of the mouse positions from which a shot by `hands` now catches the comet; -1 for
+// none. Slow hands shoot where the comet will be when their shot leaves.
+inline int CatchingMouseX(const CometsGame& game, const BotHands& hands)
 {
     int first = -1, last = -1;
     for (int x = 0; x <= MouseRight; x += MouseStep) {
-        if (!ShotCatches(game, x)) continue;
+        if (!ShotCatches(game, x, hands.LeadTicks(x, RoadY))) continue;
         if (first < 0) first = x;
         last = x;
     }
@@ -60,7 +63,7 @@ public:
         }
         hands.stuckNote = "levels" + levels + ", comet " + std::to_string(game.cometsLaunched);
         if (!game.caught && !game.NetFlying()) {
-            const int x = CatchingMouseX(game);
+            const int x = CatchingMouseX(game, hands);
             if (x >= 0) hands.Click(x, RoadY);
             return 1;
         }

@@ -12,6 +12,9 @@ namespace pipe_bot {
 
 using namespace plumber;
 
+// The height at which the bot clicks a patch onto the pipe.
+constexpr int PatchY = 144;
+
 // The hole nearest to the piston that the mouse can still reach: its segment, or -1.
 inline int64_t MostUrgentHole(const PipeGame& game)
 {
@@ -46,7 +49,9 @@ public:
             else missingButtons += " " + std::to_string(kind);
             return 1;
         }
-        hands.Click(static_cast<int>(game.SegmentCentre(segment)) + NextSpeed(game), 144);
+        // Where the hole will be when the click lands: next tick for quick hands, later for slow.
+        const int next = static_cast<int>(game.SegmentCentre(segment)) + NextSpeed(game);
+        hands.Click(next + NextSpeed(game) * hands.LeadTicks(next, PatchY), PatchY);
         ++clicksOnHoles;
         return 1;
     }
