@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "flow/hub_screen.h"
 
 #include <cstdlib>
@@ -29,7 +32,7 @@ constexpr const char* BookScene = "a_book";
 constexpr const char* OutroName = "mov-outro";
 constexpr char DemoPictureKey = 'X';
 // The voice that says it is time for bed; it plays where the sounds hold it.
-constexpr const char* BedTimeVoice = "voice-bedtime";
+constexpr const char* BedTimeVoice = "speech\\bedtime";
 
 struct Profession {
     const char* scene;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "loader/launcher_dialog.h"
 
 #include <FL/Fl.H>
@@ -162,6 +165,7 @@ void Label(Dialog& d)
     d.quality.copy_label(Tr(QualityText));
     d.language.copy_label(Tr(LanguageText));
     if (d.language.size() > 0) d.language.replace(0, Tr(AutomaticText));
+    d.parents.Label();
     d.window.redraw();
 }
 

@@ -1,16 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "loader/parents_section.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <string>
+
+#include "loader/translations.h"
 
 namespace {
 
-constexpr const char* Title = "Parents";
-constexpr const char* LeaveText = "To leave the game while the child lock is on, hold Ctrl+Alt+Q for 3 seconds.";
-constexpr const char* GestureText = "Hold Ctrl+Alt+Q for 3 seconds to change these.";
-constexpr const char* LockedTip = "Set for everyone on this computer by its administrator.";
+// The words of the part, as the catalogues know them.
+constexpr const char* Title = TR_NOOP("Parents");
+constexpr const char* LeaveText = TR_NOOP("To leave the game while the child lock is on, hold Ctrl+Alt+Q for 3 seconds.");
+constexpr const char* GestureText = TR_NOOP("Hold Ctrl+Alt+Q for 3 seconds to change these.");
+constexpr const char* LockedTip = TR_NOOP("Set for everyone on this computer by its administrator.");
+constexpr const char* ChildLockText = TR_NOOP("Child lock");
+constexpr const char* PlayTimeText = TR_NOOP("Play time");
+constexpr const char* KeptPicturesText = TR_NOOP("Pictures kept");
+constexpr const char* NoLimitText = TR_NOOP("No limit");
+constexpr const char* MinutesText = TR_NOOP("%u minutes");
+constexpr const char* EveryPictureText = TR_NOOP("Every picture");
+constexpr const char* NewestText = TR_NOOP("The newest %u");
+
+// A catalogue's text with one number in it; a translation that asks for anything but that one
+// number is not used.
+std::string WithNumber(const char* text, uint32_t number)
+{
+    const char* words = Tr(text);
+    const char* mark = std::strstr(words, "%u");
+    if (!mark || std::strchr(words, '%') != mark || std::strchr(mark + 2, '%')) words = text;
+    char line[128];
+    std::snprintf(line, sizeof line, words, number);
+    return line;
+}
 
 // The gesture is watched ten times a second, so three seconds are thirty looks in a row.
 constexpr double PollSeconds = 0.1;
@@ -22,12 +49,12 @@ constexpr uint32_t KeptPictureChoices[] = { 0, 10, 20, 50, 100 };
 
 std::string PlayTimeLabel(uint32_t minutes)
 {
-    return minutes == 0 ? "No limit" : std::to_string(minutes) + " minutes";
+    return minutes == 0 ? std::string(Tr(NoLimitText)) : WithNumber(MinutesText, minutes);
 }
 
 std::string KeptPicturesLabel(uint32_t count)
 {
-    return count == 0 ? "Every picture" : "The newest " + std::to_string(count);
+    return count == 0 ? std::string(Tr(EveryPictureText)) : WithNumber(NewestText, count);
 }
 
 // Fills `choice` with the offered values plus `current`, and selects `current`.
@@ -48,7 +75,7 @@ std::vector<uint32_t> FillChoice(Fl_Choice& choice, const uint32_t (&offered)[N]
 
 void MarkLocked(Fl_Widget& widget, bool locked)
 {
-    if (locked) widget.tooltip(LockedTip);
+    if (locked) widget.tooltip(Tr(LockedTip));
 }
 
 bool ChordHeld()
@@ -61,10 +88,10 @@ bool ChordHeld()
 } // namespace
 
 ParentsSection::ParentsSection()
-    : Fl_Group(0, 0, 0, 0, Title), childLock(0, 0, 0, 0, "Child lock"), playTime(0, 0, 0, 0, "Play time"),
-      keptPictures(0, 0, 0, 0, "Pictures kept"), leaveHint(0, 0, 0, 0, LeaveText), gestureHint(0, 0, 0, 0, GestureText),
-      gestureBar(0, 0, 0, 0)
+    : Fl_Group(0, 0, 0, 0), childLock(0, 0, 0, 0), playTime(0, 0, 0, 0), keptPictures(0, 0, 0, 0),
+      leaveHint(0, 0, 0, 0), gestureHint(0, 0, 0, 0), gestureBar(0, 0, 0, 0)
 {
+    Label();
     labeltype(FL_NO_LABEL);
     end();
     leaveHint.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
@@ -85,7 +112,8 @@ void ParentsSection::Place(const Layout& l)
     fl_font(labelfont(), labelsize());
     const int pad = fl_height() / 2;
     const int top = l.y + fl_height() + pad / 2;
-    const int labelWidth = static_cast<int>(fl_width("Pictures kept")) + pad;
+    const int labelWidth =
+        static_cast<int>(std::max(fl_width(Tr(KeptPicturesText)), fl_width(Tr(PlayTimeText)))) + pad;
     const int choiceX = l.x + l.w / 2 + labelWidth / 2;
     const int choiceW = l.x + l.w - pad - choiceX;
     childLock.resize(l.x + pad, top, l.w / 2 - pad, l.rowHeight);
@@ -110,6 +138,31 @@ void ParentsSection::Show(const LaunchOptions& options)
     // With the lock on, a child who starts the dialog cannot switch it off.
     Open(options.childLock == 0);
     if (!opened) Fl::add_timeout(PollSeconds, PollGesture, this);
+}
+
+void ParentsSection::Label()
+{
+    copy_label(Tr(Title));
+    childLock.copy_label(Tr(ChildLockText));
+    playTime.copy_label(Tr(PlayTimeText));
+    keptPictures.copy_label(Tr(KeptPicturesText));
+    leaveHint.copy_label(Tr(LeaveText));
+    gestureHint.copy_label(Tr(GestureText));
+    if (!playTimeValues.empty()) {
+        const int picked = playTime.value();
+        for (size_t i = 0; i < playTimeValues.size(); ++i) playTime.replace(static_cast<int>(i), PlayTimeLabel(playTimeValues[i]).c_str());
+        playTime.value(picked);
+    }
+    if (!keptPictureValues.empty()) {
+        const int picked = keptPictures.value();
+        for (size_t i = 0; i < keptPictureValues.size(); ++i)
+            keptPictures.replace(static_cast<int>(i), KeptPicturesLabel(keptPictureValues[i]).c_str());
+        keptPictures.value(picked);
+    }
+    MarkLocked(childLock, locked.childLock);
+    MarkLocked(playTime, locked.playMinutes);
+    MarkLocked(keptPictures, locked.keptPictures);
+    redraw();
 }
 
 void ParentsSection::Take(LaunchOptions& options) const
@@ -160,11 +213,11 @@ void ParentsSection::draw()
     const int lineY = y() + fl_height() / 2;
     draw_box(FL_ENGRAVED_FRAME, x(), lineY, w(), h() - (lineY - y()), color());
     const int gap = static_cast<int>(fl_width(" "));
-    const int labelWidth = static_cast<int>(fl_width(Title)) + 2 * gap;
+    const int labelWidth = static_cast<int>(fl_width(label())) + 2 * gap;
     const int labelX = x() + fl_height() / 2;
     fl_color(color());
     fl_rectf(labelX, y(), labelWidth, fl_height());
     fl_color(labelcolor());
-    fl_draw(Title, labelX + gap, y() + fl_height() - fl_descent());
+    fl_draw(label(), labelX + gap, y() + fl_height() - fl_descent());
     draw_children();
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <FL/Fl_Box.H>
@@ -28,6 +31,8 @@ public:
     void Place(const Layout& layout);
 
     void Show(const LaunchOptions& options);
+    // The words in the language in use (again after the language list changes it).
+    void Label();
     // The choice back into `options`; locked values stay as they were.
     void Take(LaunchOptions& options) const;
 
