@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two commands: `make play` and `make test`. Both set the machine up first.
 BUILD        := build
 PLAY_BUILD   := $(BUILD)/release

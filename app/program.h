@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The whole run of the game on the current platform: start-up, the screens, shut-down.

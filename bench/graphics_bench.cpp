@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing speed against SDL's own software blitter doing the same work on RGB565 surfaces,
 // and one whole frame against the copy of a frame's bytes (the floor no frame can beat).
 // Each comparison is a pair "<case>/ours" and "<case>/peer" (bench/run.sh prints the ratios).

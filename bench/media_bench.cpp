@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decoding one frame of the game's two animation formats, each against a peer doing the same
 // or the underlying work:
 //   can_frame: our CAN decoder painting a 320x240 frame (256-colour palette converted, every

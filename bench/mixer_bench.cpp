@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mixing one second of sound as the game does at its busiest: 16 sound effects and the music
 // stream, pulled by the device in buffers of 1024 frames. Ours is the game's Mixer (volume in
 // decibels and pan per voice); the peer is SDL's own mixing step, SDL_MixAudioFormat, once per

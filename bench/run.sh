@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark program of a build and prints each comparison as a ratio:
 #   bench/run.sh BUILD_DIR [DATA_DIR]
 # DATA_DIR is the built demo data the screen benchmarks run on (ZAN_BENCH_DATA; by default

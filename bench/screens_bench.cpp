@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tick + draw of every screen of the game at its busiest, on the built demo data, against
 // the copy of one 640x480 5-6-5 frame (the floor no frame can beat): each hub scene with its
 // props played, the logo, a dialog, a film, the outro, and each minigame at its hardest

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every figure of the performance goals in one table: figure, ours, peer, ratio, goal, pass/fail.
 
     bench/table.py BUILD_DIR

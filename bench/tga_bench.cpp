@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading a full-screen 32-bit picture: our loader against stb_image, both ending with a
 // 5-6-5 surface whose transparent pixels hold the key colour and a list of the soft ones,
 // which is what the game needs from a picture.

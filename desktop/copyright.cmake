@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fills the full text of a licence into the Debian copyright file: every line indented by one
 # space, an empty line as " .", tabs as spaces.
 #   cmake -DTEMPLATE=copyright.in -DLICENCE=licence.txt -DOUTPUT=copyright -P copyright.cmake

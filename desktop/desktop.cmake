@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game as a desktop program: the window icons built into both programs, the desktop icons,
 # entry and metainfo, the manual page, the install layout and the Debian package. All from desktop/.
 include(GNUInstallDirs)

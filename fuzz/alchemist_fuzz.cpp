@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the alchemist's brick map reader, then plays the map it takes at each
 // difficulty for a while: the bar swept to and fro, the ball launched and brought back.
 #include <cstddef>

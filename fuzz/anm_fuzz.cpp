@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the animation file reader through a sprite, as scene files and
 // minigames load them, and plays every mode it defines for a while.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the CAN animation reader: it must take them or refuse them with an
 // Exception, and every frame of what it takes must decode inside the picture it fits.
 #include <cstddef>

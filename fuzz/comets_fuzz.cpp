@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the comets' levels reader, then asks which levels each difficulty
 // plays, as the screen does after every win, and plays the first and the last of them.
 #include <climits>

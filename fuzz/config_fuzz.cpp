@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the reader of "config.cfg", which the game reads from its folder at
 // start-up: it must take it or refuse it with an Exception, and a save folder it takes is an
 // absolute or relative path with "/" between names, never empty.

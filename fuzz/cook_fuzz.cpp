@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the cook's level reader, then plays the level it takes for a while:
 // the cook walks up and down the counters and throws plates.
 #include <cstddef>

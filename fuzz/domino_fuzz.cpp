@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the domino level reader, follows the road of the level it takes, and
 // drags its pieces about: every piece picked up from where it lies and dropped somewhere on the
 // grid, in the tray or off it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the fireman's level reader, then plays the level it takes: clicks on
 // windows, burning or not, and clicks beside them.
 #include <cstddef>

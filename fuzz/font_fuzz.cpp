@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the font reader as a font script, then draws with the font it takes:
 // every character, numbers and an empty text, inside the frame, across its edges and off it.
 #include <climits>

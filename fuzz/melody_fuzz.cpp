@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the melody reader as a melody file, then has the xylophone play the
 // melody it takes: the demonstration, then the practice with the awaited bar struck (and now
 // and then a wrong one), round the melody more than once.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the mower's level reader, twice (the second level starts from the
 // grid the first left), then drives each level it takes at each difficulty over a lawn with a
 // wall across it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the pipe's level reader, then plays the level it takes with the hole
 // kinds of each difficulty: patches picked and clicked onto the pipe at random.
 #include <cstddef>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a build for a bounded time each.
 #   fuzz/run.sh BUILD_DIR          (FUZZ_SECONDS per target, default 60)
 # New inputs collect in BUILD_DIR/fuzz-corpus/<target>, findings in BUILD_DIR/fuzz-findings.

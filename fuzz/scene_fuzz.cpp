@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the scene file reader, then runs the scene as a screen would: one
 // update with the mouse somewhere, drawing with the edit overlay on, and paths walked along
 // every area.

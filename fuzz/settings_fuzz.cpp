@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the per-user settings store as its file: it reads every value, then
 // writes two of them. What it wrote must read back, the value it left alone must read as
 // before, and the lines it did not write must stay as they were.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the sky's level reader, then plays the level it takes: the stars
 // clicked in order with a wrong one now and then, the help area hovered and clicked, and the
 // reveal run to its end.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the banner's TEXTS reader, then shows every message it gives with
 // numbers of all sizes, and lets each type itself in, hold, blink and go, drawn every tick.
 #include <climits>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the TGA mask reader as a picture file: it must read them or
 // refuse them with an Exception, never read or write out of bounds.
 #include <cstddef>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the train's switches reader, then runs the level it takes on the
 // tracks of a demo scene: the locomotive goes round, and the switches are clicked, each click
 // turning one to its next mode.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the twins' level reader, twice (the second level starts from what the
 // first left), then plays each layout it takes: cards turned at random, pairs and wrong pairs,
 // clicks in gaps and off the map.

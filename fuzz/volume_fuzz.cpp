@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens arbitrary bytes as a .vol archive and reads every entry its directory lists.
 #include <cstdint>
 #include <string>

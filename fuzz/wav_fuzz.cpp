@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the WAVE reader as a "sounds" entry: it must read them or refuse
 // them with an Exception, never read outside the entry; what it reads must convert to the
 // device's format.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The launcher: the start-options dialog that stores the options and starts the game.
 #include "loader/game_starter.h"
 #include "loader/launcher_dialog.h"

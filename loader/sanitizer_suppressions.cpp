@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Built only into sanitizer builds of the launcher. Font and X libraries keep caches for the
 // life of the process and never free them; that is not ours to mend, and would fail every run.
 extern "C" const char* __lsan_default_suppressions()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Screens test keys by the classic virtual-key numbers (0 to 255); every platform maps its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Counts the fixed ticks of game logic (30 a second) due since the last reset.

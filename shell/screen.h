@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // One full-screen mode of the game: a logo, a movie, the hub, a dialog, a minigame.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the game's data folder, data_demo, from the sources in content/.
 
     build_data.py build --tools DIR --out GAME/data_demo --work DIR [--jobs N]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // canenc: makes a CAN animation from a series of pictures (PNG, TGA or anything ImageMagick
 // reads), all of one size.
 //

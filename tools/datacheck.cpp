@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // datacheck: opens every file of a built data folder with the game's own readers and
 // follows every resource name that the scenes, the scripts and the game's own name tables
 // use. Prints each problem and fails when there is one.

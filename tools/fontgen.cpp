@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // fontgen: rasterises a bitmap font for the game from a font file: the glyph strip (a 32-bit
 // TGA with soft edges) and the font script that gives each character its cell and advance.
 //

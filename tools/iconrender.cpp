@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the game's icon from its SVG: PNGs for the desktop's icon theme, and a C++ source
 // with the window icons as RGBA pixels for both programs.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // scenearea: where to click in a scene file. Prints the centre of the first area whose
 // parameter (or name) is the one asked for, read with the game's own scene reader and areas:
 //

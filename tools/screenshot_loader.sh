@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a picture of the launcher dialog on a virtual display.
 # Usage: tools/screenshot_loader.sh [GAME_DIR] [OUTPUT.png]   (defaults: build/game, loader.png)
 set -euo pipefail

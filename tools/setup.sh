@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package the project needs that is not installed yet.
 # Quiet and quick when nothing is missing; needs no display.
 set -euo pipefail

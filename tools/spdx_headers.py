@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the copyright and licence lines at the top of every file of the project that lacks them.
 
     python3 tools/spdx_headers.py [--check] [ROOT]

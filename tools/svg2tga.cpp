@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // svg2tga: renders an SVG picture into a TGA the game reads.
 //
 //   svg2tga [options] IN.svg OUT.tga

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voltool: looks into, unpacks and packs the game's .vol archives.
 //
 //   voltool list    ARCHIVE.vol              entries with their sizes, in directory order

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // first_frame_probe: a preloaded library that notes when a program presents its first frames.
 // The desktop benchmark preloads it into the game and into the floor alike
 // (LD_PRELOAD=.../libfirst_frame_probe.so FIRST_FRAME_FILE=path) and compares the times with the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // floor: the least a game drawing as ours does can cost. A 640x480 window whose picture is a
 // 5-6-5 memory surface uploaded into a streaming texture and presented, letterboxed, 60 times
 // a second, with events pumped and nothing else. The desktop benchmark runs it beside the game

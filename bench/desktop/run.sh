@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a desktop beside its floor: both run in one virtual display, the same window
 # size, at the same time; the game is walked through its screens and, in each, the CPU time
 # and resident memory of both programs are sampled over the same seconds. Prints each figure

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/sdl/sdl_mix_audio.h"
 
 #include <SDL2/SDL.h>

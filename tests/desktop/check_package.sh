@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a distribution would take it: lintian finds no error and no warning in
 # it, and the package unpacked into a scratch root plays from its menu entry
 # (tests/e2e/installed_game.sh on the unpacked tree). Every tag lintian has left is printed.

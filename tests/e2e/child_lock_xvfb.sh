@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The child lock under a real X server and window manager: with "childLock=1" in the settings,
 # Ctrl+C, Ctrl+Q, Alt+F4 (the window manager's close request) and Alt+Enter leave the game
 # running in full screen, though config.cfg asks for a window; Ctrl+Alt+Q let go after one

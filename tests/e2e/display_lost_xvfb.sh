@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The display server ends under a running game (killed outright, as when the desktop session
 # dies): the game must end by itself within a few seconds, in order, with its reason on
 # stderr and a failure status; never a signal, a sanitizer report or a hang. Tried while a

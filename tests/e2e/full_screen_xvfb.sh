@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Full screen covers the monitor the window is on, with the whole 640x480 picture scaled to its
 # height and black bars at the sides, under a bare window manager (twm), under none, and under
 # one that follows the desktop standards (openbox); on a screen made of two monitors (Xinerama)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game under Xvfb in the desktop's language: a first scene whose one area starts
 # Comets leads through its information dialog and the difficulty dialog to the level banner,
 # photographed while it stands. With LANG=de_DE.UTF-8 and pl_PL.UTF-8 the banner shows other

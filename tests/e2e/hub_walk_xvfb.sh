@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A child's first walk, on the real game under Xvfb with the built data: both logos are
 # clicked away, then the house, the home, the book and a workplace (its movie plays on this
 # first visit and is clicked away), a click on a prop that plays a one-shot animation, back to

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a player has it after installing: the build installed into a scratch root
 # (DESTDIR), the layout checked, then the command of the installed menu entry started from
 # another folder under Xvfb; START! pressed in the launcher, both logos clicked away, and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real launcher dialog on a virtual display: Return starts a stand-in game and
 # stores the options; Tab and Space untick "Music" first; Escape starts nothing and changes
 # nothing; a value locked in the system-wide settings cannot be changed, an unlocked one can.

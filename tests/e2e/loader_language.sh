@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher in the desktop's language on a virtual display: with German, Polish and an
 # unknown locale its words differ as they should (the dialog is drawn differently for each
 # catalogue, the same for an unknown locale as for plain English), and the language list below

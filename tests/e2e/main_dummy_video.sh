@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On SDL's dummy video driver (no display at all) the game starts and runs; SIGTERM ends it
 # like closing the window. Without its data folder it ends with a clear error on stderr and a
 # failure status. Under a file-size limit of nothing at all ("ulimit -f 0", a disk that takes no

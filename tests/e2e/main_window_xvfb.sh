@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a real X server the game opens its window "Zandoriel" and Escape skips its two logos;
 # without its data it shows the "Error" box, which a press of Return closes, and ends with a
 # failure status. Until the world's scenes are in the data folder, the hub after the logos

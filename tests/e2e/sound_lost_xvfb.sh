@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sound device fails under the game or cannot be opened at all: the game goes on without
 # sound through the logos, the hub and a scene change, and ends normally when asked. SDL's
 # disk driver plays into a file: into /dev/full its first write fails and SDL drops the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a source folder includes a folder above it.
 
 The engine is built in layers, lowest first; a layer may include its own folder and any layer

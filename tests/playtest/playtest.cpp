@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Can a child win our levels? Every game that has levels, at each difficulty it asks, played
 // from the playroom's poster by its bot on a child's hands (tests/games/child_hands.h): the
 // hands of a four-year-old at difficulty 1, a six-year-old at 2, an eight-year-old at 3; in a

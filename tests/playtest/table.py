@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Can a child win every level? One table: game, difficulty, level, hands, win rate, ticks to win.
 
     tests/playtest/table.py PLAYTEST_PROGRAM [SEEDS] [JOBS] [FILTER]

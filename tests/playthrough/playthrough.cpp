@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole game played through by bots, as a child would play it from a first start: the
 // real program (start-up, logos, the hub, every screen) on the desktop platform, with a real
 // SDL window and sound device, started in the current folder (which holds "data_demo" and a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves that survive a kill: the settings file and the painter's pictures are written over and
 // over by a child process that is killed (SIGKILL) at a random moment; after every kill each
 // file must hold either its old or its new content, every picture the child reported as saved

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandoriel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A scene played through the real frame loop on the headless platform: the window's script
 // moves the mouse and presses buttons and keys, one tick per frame.
 #include <gtest/gtest.h>

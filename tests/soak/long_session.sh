@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long session on the real game under Xvfb: rounds of scripted play with the real mouse and
 # keys (the house, the home, the book and every workplace, the crossroads and its places, the
 # profession films on the first visits, minigames started from the playroom and left with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every monkey long: each minigame at each difficulty, each hub scene, each dialog and the whole
 # world, mashed for MONKEY_TICKS ticks a screen (100000 unless given) with each seed of
 # SOAK_SEEDS (one new one a run unless given: about an hour on two cores), one process a case and seed, SOAK_JOBS at once

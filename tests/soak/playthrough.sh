@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole game played through from a first start: tests/soak/playthrough.sh BUILD_DIR
 # Runs BUILD_DIR/tests/playthrough (the real program with bots for hands and a clock the bots
 # move) in a fresh game folder with a fresh settings folder, on a private Xvfb display with

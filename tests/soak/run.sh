@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every long run of tests/soak (each tests/soak/*.sh but this one) against a test build:
 #   tests/soak/run.sh BUILD_DIR
 # Each run gets the build folder as its argument, prints what it tried (seeds, ticks, figures)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Saves that survive a kill: the settings file and the painter's pictures written while the
 # writing program is killed (SIGKILL) at random moments, 1 000 kills of each, every file
 # checked after each kill (old or new content, never torn; every reported picture whole; no

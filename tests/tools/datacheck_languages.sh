@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # datacheck on the built data with its languages spoiled, in a scratch copy made of links: a
 # language that lacks a voice the scenes name, lacks a banner text, or a folder no line of
 # languages.txt names, each fails the check with its own message. The copy is made of hard links

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # datacheck on the demo data with one button shrunk below what a small hand can hit: it fails
 # and names the scene and the area. Usage: datacheck_small_area.sh DATACHECK GAME_DIR/data_demo
 set -u

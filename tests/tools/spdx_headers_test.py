@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """tools/spdx_headers.py on a small project of every kind of file: each gets its licence in the
 right place and style, data stays byte for byte, a second run changes nothing, and the result
 passes `reuse lint`. Usage: spdx_headers_test.py REPO_ROOT"""

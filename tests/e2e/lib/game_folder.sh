@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A scratch game folder for the whole-program tests of `main`. Source after xvfb.sh.
 
 # The sanitizer builds would report what the X, GL and session-bus libraries that SDL loads

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Looking at and clicking into the running game's window. Source after game_folder.sh.
 # The caller sets `window` (the window id), `shots` (where the pictures go) and PROGRAM_PID
 # (the game); scenes are read from $DATA_DIR (default data_demo in the current folder) with

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandoriel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers for driving a program's window on a private virtual X display. Source this file.
 # start_xvfb picks a free display number itself and exports DISPLAY; stop_xvfb ends it.
 
