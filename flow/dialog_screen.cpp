@@ -19,25 +19,22 @@ namespace {
 
 int AreaNumber(const char* param) { return param ? std::atoi(param) : 0; }
 
+// A dialog's button shows the "go" pointer while the mouse is over it, the plain one after.
+void ButtonPointer(int event)
+{
+    if (event == AreaEnter) SetGameCursor("mouse_go", 0, 0);
+    if (event == AreaClick || event == AreaLeave) SetGameCursor("mouse", 0, 0);
+}
+
 bool DialogScreenHandler(SceneObject* object, int event, const char* param)
 {
-    switch (event) {
-    case AreaClick:
+    if (event == AreaClick) {
         if (DialogScreen* dialog = HostOf<DialogScreen>(object)) {
             dialog->ClickSound().PlayOnce();
             dialog->Choose(AreaNumber(param));
         }
-        SetGameCursor("mouse", 0, 0);
-        break;
-    case AreaEnter:
-        SetGameCursor("mouse_go", 0, 0);
-        break;
-    case AreaLeave:
-        SetGameCursor("mouse", 0, 0);
-        break;
-    default:
-        break;
     }
+    ButtonPointer(event);
     return true;
 }
 
@@ -50,20 +47,8 @@ bool DialogSndProc(SceneObject* object, int event, const char* param)
 // The speaker button: the dialog's words once more, from the start.
 bool VoiceProc(SceneObject* object, int event, const char*)
 {
-    switch (event) {
-    case AreaClick:
-        if (object->Owner()) object->Owner()->SpeakVoice();
-        SetGameCursor("mouse", 0, 0);
-        break;
-    case AreaEnter:
-        SetGameCursor("mouse_go", 0, 0);
-        break;
-    case AreaLeave:
-        SetGameCursor("mouse", 0, 0);
-        break;
-    default:
-        break;
-    }
+    if (event == AreaClick && object->Owner()) object->Owner()->SpeakVoice();
+    ButtonPointer(event);
     return true;
 }
 

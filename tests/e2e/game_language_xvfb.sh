@@ -36,8 +36,23 @@ banner_in() {
   sleep 1; click_at 320 240; sleep 1.5; click_at 320 240; sleep 3
   click_at 320 240; sleep 2; photograph "$2-info"
   click_area comets-gameinfo play; sleep 2; photograph "$2-difficulty"
-  click_area difficulty 1; sleep 2.2; photograph "$2"
-  convert "$shots/$2.png" -crop "$banner_region" +repage "$WORK/$2-banner.png" || fail "cannot cut the banner"
+  # The banner types, holds and blinks away within about three seconds of the level's start, and
+  # how soon the level starts depends on the machine: several pictures are taken while it may
+  # show, and the one whose banner place differs most from the plain game is kept.
+  click_area difficulty 1; sleep 0.8
+  local shot
+  for shot in 1 2 3 4 5 6; do photograph "$2-$shot"; sleep 0.25; done
+  sleep 3; photograph "$2-plain"
+  convert "$shots/$2-plain.png" -crop "$banner_region" +repage "$WORK/$2-plain-banner.png" || fail "cannot cut the banner"
+  local best="" most=-1 change
+  for shot in 1 2 3 4 5 6; do
+    convert "$shots/$2-$shot.png" -crop "$banner_region" +repage "$WORK/$2-$shot-banner.png" || fail "cannot cut the banner"
+    change=$(compare -fuzz 20% -metric AE "$WORK/$2-$shot-banner.png" "$WORK/$2-plain-banner.png" null: 2>&1 | cut -d' ' -f1)
+    change=${change%%.*}
+    if (( change > most )); then most=$change; best=$shot; fi
+  done
+  cp "$shots/$2-$best.png" "$shots/$2.png"
+  cp "$WORK/$2-$best-banner.png" "$WORK/$2-banner.png"
   kill -TERM "$PROGRAM_PID"
   wait_for_exit "$PROGRAM_PID"
   local status=$?
