@@ -90,6 +90,11 @@ private:
     int available[MaxType + 1] = {};
 };
 
+// The bot plans the road from what lies on the grid each time its hands are free, so it goes on
+// from wherever the level stands. When no road can be built from there (a piece laid where the
+// road must go, or a first column that leads nowhere), it lifts the pieces that differ from the
+// level's start: ones laid on the site go back to the tray, ones the level had laid go back to
+// their cells.
 class Bot {
 public:
     int Frame(DominoScreen& screen, BotHands& hands)
@@ -103,7 +108,7 @@ public:
         if (game.state != DominoGame::Playing) return TicksPerFrame;
         if (screen.Level() != lastLevel) {
             lastLevel = screen.Level(), ++levelsSeen;
-            plan.clear();
+            start = game.level.pieces;
             // The level before gave its background back: only this look-up holds it now.
             if (lastLevel > 1) {
                 char name[32];
@@ -114,26 +119,21 @@ public:
             }
         }
         hands.stuckNote = "level " + std::to_string(lastLevel);
-        if (plan.empty() && game.dragged < 0) {
-            RoadSearch search(game.level);
-            if (!search.Solve()) {
-                hands.stuckNote += ": no road found";
-                return TicksPerFrame;
-            }
-            plan = search.placements;
-            if (plan.empty()) return TicksPerFrame;
-        }
-        if (const Piece* dragged = game.DraggedPiece()) {
-            const Placement target = plan.front();
-            plan.erase(plan.begin());
-            const int x = target.column * CellSize + (dragged->Size() == 2 && !dragged->Vertical() ? CellSize : CellSize / 2);
-            const int y = target.row * CellSize + (dragged->Vertical() ? CellSize : CellSize / 2);
-            hands.Click(x, y);
+        if (game.dragged >= 0) {
+            LayDown(game, hands);
             return TicksPerFrame;
         }
+        RoadSearch search(game.level);
+        if (!search.Solve()) {
+            plan.clear();
+            if (!LiftStray(game, hands)) hands.stuckNote += ": no road found";
+            return TicksPerFrame;
+        }
+        plan = search.placements;
+        if (plan.empty()) return TicksPerFrame;
         for (const Piece& piece : game.level.pieces) {
             if (piece.state != InTray || piece.type != plan.front().type) continue;
-            hands.Click(piece.column * CellSize + CellSize / 2, piece.row * CellSize + CellSize / 2);
+            PickUp(hands, piece);
             return TicksPerFrame;
         }
         hands.stuckNote += ": no tray piece of type " + std::to_string(plan.front().type);
@@ -145,7 +145,70 @@ public:
     std::string backgroundsKept;
 
 private:
+    static void PickUp(BotHands& hands, const Piece& piece)
+    {
+        hands.Click(piece.column * CellSize + CellSize / 2, piece.row * CellSize + CellSize / 2);
+    }
+
+    // A click that lays the piece in hand with its first cell at (column, row): a long piece
+    // hangs centred on the mouse.
+    static void Click(BotHands& hands, const Piece& piece, int column, int row)
+    {
+        const int x = column * CellSize + (piece.Size() == 2 && !piece.Vertical() ? CellSize : CellSize / 2);
+        const int y = row * CellSize + (piece.Vertical() ? CellSize : CellSize / 2);
+        hands.Click(x, y);
+    }
+
+    bool Moved(const DominoLevel& level, size_t index) const
+    {
+        const Piece& now = level.pieces[index];
+        const Piece& before = start[index];
+        return now.state != before.state || now.column != before.column || now.row != before.row;
+    }
+
+    // The piece in hand goes where the plan wants one of its type, back to the cell the level
+    // laid it on, or else into the tray.
+    void LayDown(const DominoGame& game, BotHands& hands)
+    {
+        const Piece& piece = *game.DraggedPiece();
+        const size_t index = static_cast<size_t>(game.dragged);
+        if (!plan.empty() && plan.front().type == piece.type) {
+            Click(hands, piece, plan.front().column, plan.front().row);
+            plan.erase(plan.begin());
+            return;
+        }
+        if (index < start.size() && start[index].state == OnSite && game.level.Fits(piece, start[index].column, start[index].row)) {
+            Click(hands, piece, start[index].column, start[index].row);
+            return;
+        }
+        for (int row = 0; row < Rows; ++row) {
+            for (int column = 0; column < TrayColumns; ++column) {
+                if (!game.level.Fits(piece, column, row)) continue;
+                Click(hands, piece, column, row);
+                return;
+            }
+        }
+        hands.stuckNote += ": no room in the tray";
+    }
+
+    // Picks up a piece that differs from the level's start: first one laid on the site, then
+    // one the level had laid that lies elsewhere now. False when there is none.
+    bool LiftStray(const DominoGame& game, BotHands& hands)
+    {
+        const std::vector<Piece>& pieces = game.level.pieces;
+        for (const bool laidByLevel : { false, true }) {
+            for (size_t i = 0; i < pieces.size() && i < start.size(); ++i) {
+                if ((start[i].state == OnSite) != laidByLevel || !Moved(game.level, i)) continue;
+                if (!laidByLevel && pieces[i].state != OnSite) continue;
+                PickUp(hands, pieces[i]);
+                return true;
+            }
+        }
+        return false;
+    }
+
     int lastLevel = 0;
+    std::vector<Piece> start;
     std::vector<Placement> plan;
 };
 
