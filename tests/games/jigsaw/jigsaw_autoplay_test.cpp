@@ -45,6 +45,34 @@ TEST_F(JigsawAutoplayTest, TheBotCompletesEveryPictureAtEveryDifficulty)
     }
 }
 
+// A child's hand that slips drops every piece of the first level one cell on from its own, so
+// the tray runs empty with no piece where it belongs; the pieces on the board can still be
+// swapped, and the bot goes on from there and completes every picture.
+TEST_F(JigsawAutoplayTest, TheBotCompletesThePictureAfterPiecesWereDroppedWrong)
+{
+    jigsaw_bot::Bot bot;
+    int slips = 0;
+    bool trayRanEmpty = false;
+    PlayFromHub<JigsawScreen>('C', 1, [&](JigsawScreen& screen) {
+        const Puzzle& puzzle = screen.Game();
+        const Layout& layout = puzzle.layout;
+        const bool slipping = screen.Level() == 1 && puzzle.draggedPiece >= 0 && puzzle.draggedPiece == puzzle.trayPiece;
+        if (!slipping) {
+            if (screen.Level() == 1 && slips > 0 && puzzle.trayPiece < 0) trayRanEmpty = true;
+            return bot.Frame(screen, *this);
+        }
+        const int wrong = (puzzle.draggedPiece + 1) % layout.Cells();
+        Click(layout.CellX(wrong) + layout.cellWidth / 2, layout.CellY(wrong) + layout.cellHeight / 2);
+        ++slips;
+        return 1;
+    }, 40000);
+    EXPECT_EQ(slips, Layout::ForLevel(1).Cells());
+    EXPECT_TRUE(trayRanEmpty);
+    EXPECT_EQ(bot.completed, LevelCount);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.back(), "common-winner") << Dialogs();
+}
+
 // Escape ends the jigsaw at once, with a piece in hand or with the picture complete.
 TEST_F(JigsawAutoplayTest, EscapeEndsTheGameAtAnyMoment)
 {

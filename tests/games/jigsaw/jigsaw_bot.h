@@ -8,8 +8,9 @@
 #include "games/bot_hands.h"
 #include "games/jigsaw/jigsaw_screen.h"
 
-// The bot carries the waiting piece from the tray to its own cell until the picture is
-// complete, then clicks to go on. Once, at the start, it clicks the little picture to change
+// The bot carries the waiting piece from the tray to its own cell; with the tray empty it lifts
+// a piece lying in another's cell and drops it on its own, swapping it with the piece there,
+// until the picture is complete; then it clicks to go on. Once, at the start, it clicks the little picture to change
 // it: the pieces are cut anew from the next picture.
 namespace jigsaw_bot {
 
@@ -42,8 +43,20 @@ public:
             hands.Click(layout.CellX(cell) + layout.cellWidth / 2, layout.CellY(cell) + layout.cellHeight / 2);
         } else if (puzzle.trayPiece >= 0) {
             hands.Click(layout.tray.left + layout.cellWidth / 2, layout.tray.top + layout.cellHeight / 2);
+        } else if (const int cell = MisplacedCell(puzzle); cell >= 0) {
+            hands.Click(layout.CellX(cell) + layout.cellWidth / 2, layout.CellY(cell) + layout.cellHeight / 2);
         }
         return 1;
+    }
+
+    // A board cell holding some other cell's piece, or -1.
+    static int MisplacedCell(const Puzzle& puzzle)
+    {
+        for (size_t i = 0; i < puzzle.pieces.size(); ++i) {
+            const int cell = puzzle.pieces[i].cell;
+            if (cell != OffBoard && cell != static_cast<int>(i)) return cell;
+        }
+        return -1;
     }
 
     int levelsSeen = 0, firstLevelSeen = 0, completed = 0;
