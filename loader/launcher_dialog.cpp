@@ -19,6 +19,7 @@
 
 #include "loader/parents_section.h"
 #include "loader/title_picture.h"
+#include "loader/titled_frame.h"
 #include "loader/translations.h"
 #include "loader/window_icon.h"
 
@@ -113,16 +114,7 @@ public:
 protected:
     void draw() override
     {
-        fl_font(labelfont(), labelsize());
-        int lineY = y() + fl_height() / 2;
-        draw_box(FL_ENGRAVED_FRAME, x(), lineY, w(), h() - (lineY - y()), color());
-        int gap = static_cast<int>(fl_width(" "));
-        int labelWidth = static_cast<int>(fl_width(label())) + 2 * gap;
-        int labelX = x() + fl_height() / 2;
-        fl_color(color());
-        fl_rectf(labelX, y(), labelWidth, fl_height());
-        fl_color(labelcolor());
-        fl_draw(label(), labelX + gap, y() + fl_height() - fl_descent());
+        DrawTitledFrame(*this);
         draw_children();
     }
 };

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "loader/titled_frame.h"
 #include "loader/translations.h"
 
 namespace {
@@ -209,15 +210,6 @@ void ParentsSection::PollGesture(void* data)
 // A frame with the title set into its top edge, as the dialog's other group.
 void ParentsSection::draw()
 {
-    fl_font(labelfont(), labelsize());
-    const int lineY = y() + fl_height() / 2;
-    draw_box(FL_ENGRAVED_FRAME, x(), lineY, w(), h() - (lineY - y()), color());
-    const int gap = static_cast<int>(fl_width(" "));
-    const int labelWidth = static_cast<int>(fl_width(label())) + 2 * gap;
-    const int labelX = x() + fl_height() / 2;
-    fl_color(color());
-    fl_rectf(labelX, y(), labelWidth, fl_height());
-    fl_color(labelcolor());
-    fl_draw(label(), labelX + gap, y() + fl_height() - fl_descent());
+    DrawTitledFrame(*this);
     draw_children();
 }
