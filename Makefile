@@ -27,10 +27,19 @@ play: build
 game: build
 	cd $(GAME_DIR) && ./main
 
-test: setup
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_SANITIZE=ON -DZAN_GAME_DIR=$(TEST_GAME_DIR) $(CACHE_LAUNCH)
-	cmake --build $(TEST_BUILD) -j $(JOBS)
-	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
+# Each phase is timed; the times are printed at the end (and kept in build/phases.txt).
+PHASES := $(BUILD)/phases.txt
+DATA_TOOLS := svg2tga fontgen voltool canenc datacheck
+timed = bash tools/timed_phase.sh $(PHASES)
+test:
+	@mkdir -p $(BUILD) && : > $(PHASES)
+	@$(timed) packages bash tools/setup.sh
+	@$(timed) configure cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAN_SANITIZE=ON -DZAN_GAME_DIR=$(TEST_GAME_DIR) $(CACHE_LAUNCH)
+	@$(timed) "build: the engine and data tools" cmake --build $(TEST_BUILD) -j $(JOBS) --target $(DATA_TOOLS)
+	@$(timed) "build: the data" cmake --build $(TEST_BUILD) -j $(JOBS) --target data
+	@$(timed) "build: programs and tests" cmake --build $(TEST_BUILD) -j $(JOBS)
+	@$(timed) tests ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
+	@bash tools/timed_phase.sh --summary $(PHASES)
 
 setup:
 	@bash tools/setup.sh
@@ -49,7 +58,8 @@ build: setup
 	$(CONFIGURE_PLAY)
 	cmake --build $(PLAY_BUILD) -j $(JOBS)
 
-# The game's data folder alone, into build/game/data_demo; only what changed is remade.
+# The game's data folder alone, into build/data/data_demo (which every build folder's game folder
+# links to, so `make test` and `make build` share it); only what changed is remade.
 data: setup
 	$(CONFIGURE_PLAY)
 	cmake --build $(PLAY_BUILD) -j $(JOBS) --target data
@@ -77,7 +87,7 @@ references: setup
 # Benchmarks against their peers (every screen on the data of `build`), then the game on a
 # desktop beside a bare SDL program, then every figure of the goals in one table.
 bench: build
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAN_TESTS=OFF -DZAN_DATA=OFF -DZAN_BENCH=ON -DZAN_GAME_DIR=$(CURDIR)/$(BENCH_BUILD)/game
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAN_TESTS=OFF -DZAN_DATA=OFF -DZAN_BENCH=ON -DZAN_GAME_DIR=$(CURDIR)/$(BENCH_BUILD)/game $(CACHE_LAUNCH)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bash bench/run.sh $(BENCH_BUILD) $(GAME_DIR)/data_demo
 	-bash bench/desktop/run.sh $(BENCH_BUILD) $(GAME_DIR)

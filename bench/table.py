@@ -21,7 +21,7 @@ import sys
 SCREEN_BUDGET_MS = 1.0
 SCENE_CHANGE_BUDGET_MS = 33.0
 STARTUP_MARGIN_MS = 50.0
-MEMORY_MARGIN_MB = 30.0
+MEMORY_MARGIN_MB = 20.0
 # What the walk of the desktop run may leave behind: caches settle, leaks do not.
 GROWTH_LIMIT_MB = 5.0
 
@@ -96,6 +96,9 @@ def desktop_rows(desktop):
         ("a_dialog_shows", "CPU while a dialog shows", 1.0),
         ("a_film_plays", "CPU while a film plays", 1.0),
         ("in_the_background", "CPU in the background", 0.05),
+        # One core and SDL's software renderer, the game and the floor alike: the same goals.
+        ("idle_in_the_hub_on_one_core", "CPU idle in the hub, software renderer, one core", 0.6),
+        ("a_film_plays_on_one_core", "CPU while a film plays, software renderer, one core", 1.0),
     ]
     for key, figure, limit in goals:
         values = desktop.get("cpu_" + key)
@@ -184,7 +187,7 @@ def main():
     desktop_rows(load_desktop(os.path.join(folder, "desktop.txt")))
     screen_rows(benchmarks)
     pair_rows(benchmarks, "can_frame", "CAN frame vs SDL's palettised blit", 1.0)
-    pair_rows(benchmarks, "avi_frame", "AVI frame vs decoding alone", 1.2)
+    pair_rows(benchmarks, "avi_frame", "AVI frame vs decoding alone", 1.1)
 
     header = ("figure", "ours", "peer", "ratio", "goal", "result")
     widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]

@@ -161,7 +161,12 @@ install(TARGETS main DESTINATION ${ZAN_INSTALL_GAMEDIR})
 if(TARGET loader)
   install(TARGETS loader DESTINATION ${ZAN_INSTALL_GAMEDIR})
 endif()
-install(DIRECTORY ${ZAN_GAME_DIR}/data_demo DESTINATION ${ZAN_INSTALL_DATADIR})
+# A build's game folder holds a link to the checkout's data folder: the folder it points to is
+# what is installed, never the link.
+install(CODE "
+  file(REAL_PATH \"${ZAN_GAME_DIR}/data_demo\" data_source)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${ZAN_INSTALL_DATADIR}/data_demo\" TYPE DIRECTORY
+       FILES \"\${data_source}/\")")
 file(RELATIVE_PATH data_link /prefix/${ZAN_INSTALL_GAMEDIR} /prefix/${ZAN_INSTALL_DATADIR}/data_demo)
 install(CODE "
   set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZAN_INSTALL_GAMEDIR}/data_demo\")

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the game's data folder, data_demo, from the sources in content/.
 
-    build_data.py build --tools DIR --out GAME/data_demo --work DIR [--jobs N]
+    build_data.py build --tools DIR --out DATA/data_demo --work DIR [--link GAME/data_demo
+                        [--old-work DIR]] [--jobs N]
     build_data.py contact-sheet --work DIR --sheet OUT.png
     build_data.py voices-sample --work DIR --sample FOLDER [--voice NAME]
 
@@ -52,11 +53,17 @@ same names for a player of that language. data_demo/languages.txt lists the lang
 Pictures options: key=#rrggbb (keyed pictures), background=#rrggbb (opaque ones),
 size=WxH. Only what changed since the last run is rebuilt: each output remembers a hash of
 everything it was made from, in WORK/stamps.json.
+
+One data folder serves every build of a checkout (the test build with its sanitizers and the
+optimised build alike): a tool is known by its sources, not by its binary, since how it was
+compiled does not change what it writes. --link makes a build's game folder point at the data
+folder; two builds running at once take turns on the work folder.
 """
 
 import argparse
 import ast
 import concurrent.futures
+import fcntl
 import hashlib
 import json
 import math
@@ -64,6 +71,7 @@ import operator
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -351,6 +359,25 @@ class Job:
         self.item, self.outputs, self.key, self.make = item, outputs, key, make
 
 
+# What the writing tools are built from: their own sources and the layers they include. The
+# data a tool writes follows from these, whatever the build type.
+TOOL_SOURCE_FOLDERS = ("base", "resources", os.path.join("tools", "lib"), os.path.join("tools", "render"))
+
+
+def sources_digest(folders, files):
+    parts = []
+    for folder in folders:
+        for where, subfolders, names in os.walk(os.path.join(ROOT, folder)):
+            subfolders.sort()
+            for name in sorted(names):
+                if name.endswith((".cpp", ".h")):
+                    path = os.path.join(where, name)
+                    parts += [os.path.relpath(path, ROOT), file_digest(path)]
+    for path in files:
+        parts += [os.path.relpath(path, ROOT), file_digest(path) if os.path.exists(path) else ""]
+    return digest(*parts)
+
+
 class Builder:
     def __init__(self, tools, out, work):
         self.tools, self.out, self.work = tools, out, work
@@ -361,7 +388,8 @@ class Builder:
         if not os.path.exists(path):
             raise DataError("the tool %s is not built" % path)
         if name not in self.tool_digests:
-            self.tool_digests[name] = file_digest(path)
+            main_source = os.path.join(ROOT, "tools", name + ".cpp")
+            self.tool_digests[name] = sources_digest(TOOL_SOURCE_FOLDERS, [main_source])
         return path, self.tool_digests[name]
 
     def out_of(self, item):
@@ -795,8 +823,63 @@ def remove_stale(stamps, wanted):
         del stamps[output]
 
 
+def lock_work_folder(work):
+    """Held until the build ends: a second build of the same checkout waits, then finds the data
+    made."""
+    os.makedirs(work, exist_ok=True)
+    lock = open(os.path.join(work, "lock"), "w")
+    fcntl.flock(lock, fcntl.LOCK_EX)
+    return lock
+
+
+def made_by_old_build(folder, old_work):
+    """Whether a build folder's own data folder, from before the data was shared, is ours to
+    replace: its build's stamps name it as what they made."""
+    if not old_work:
+        return False
+    stamps = load_stamps(os.path.join(old_work, "stamps.json"))
+    return stamps.get("_out") == folder
+
+
+def link_game_folder(link, out, old_work):
+    """Points a build's GAME/data_demo at the shared data folder. A folder a user put there is
+    never removed; only the one an earlier build made itself is replaced."""
+    link = os.path.abspath(link)
+    if link == out:
+        return
+    target = os.path.relpath(out, os.path.dirname(link))
+    if os.path.islink(link):
+        if os.readlink(link) == target:
+            return
+    elif os.path.isdir(link):
+        if not made_by_old_build(link, old_work):
+            raise DataError("%s is a folder this build did not make: move it away, or build with "
+                            "-DZAN_DATA=OFF to play it" % link)
+        shutil.rmtree(link)
+        shutil.rmtree(old_work, ignore_errors=True)
+        print("data: replaced the old data folder %s with a link to %s" % (link, out))
+    elif os.path.exists(link):
+        raise DataError("%s is in the way of the data folder's link" % link)
+    os.makedirs(os.path.dirname(link), exist_ok=True)
+    temporary = link + ".new"
+    if os.path.lexists(temporary):
+        os.remove(temporary)
+    os.symlink(target, temporary)
+    os.replace(temporary, link)
+
+
 def build(arguments):
     out, work = os.path.abspath(arguments.out), os.path.abspath(arguments.work)
+    lock = lock_work_folder(work)
+    try:
+        build_locked(arguments, out, work)
+        if arguments.link:
+            link_game_folder(arguments.link, out, arguments.old_work and os.path.abspath(arguments.old_work))
+    finally:
+        lock.close()
+
+
+def build_locked(arguments, out, work):
     builder = Builder(os.path.abspath(arguments.tools), out, work)
     stamp_path = os.path.join(work, "stamps.json")
     stamps = load_stamps(stamp_path)
@@ -903,6 +986,8 @@ def main():
     build_command.add_argument("--tools", required=True, help="folder of svg2tga, fontgen, voltool, canenc, datacheck")
     build_command.add_argument("--out", required=True, help="the data_demo folder to build")
     build_command.add_argument("--work", required=True, help="folder for intermediate files")
+    build_command.add_argument("--link", help="a build's GAME/data_demo, made a link to --out")
+    build_command.add_argument("--old-work", help="that build's own work folder from before the data was shared")
     build_command.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     sheet_command = commands.add_parser("contact-sheet")
     sheet_command.add_argument("--work", required=True)

@@ -134,3 +134,27 @@ click_at 320 240; sleep 3
 xdotool windowfocus "$floor_window" 2>/dev/null; sleep 1
 sample | report "in the background"
 kill "$FLOOR_PID" 2>/dev/null; wait "$FLOOR_PID" 2>/dev/null
+kill "$PROGRAM_PID" 2>/dev/null; wait "$PROGRAM_PID" 2>/dev/null
+
+# A school's old laptop: one slow core and no usable graphics driver. The floor and the game
+# again, both on SDL's software renderer and both held to the same one core, idle in the hub and
+# while a film plays.
+ONE_CORE="${ONE_CORE:-0}"
+export SDL_RENDER_DRIVER=software
+taskset -c "$ONE_CORE" "$build/bench/floor" &
+FLOOR_PID=$!
+floor_window=$(wait_for_window "Floor") || { echo "bench: the floor's window did not appear (software)" >&2; exit 1; }
+taskset -c "$ONE_CORE" ./main 2>"$WORK/stderr.txt" &
+PROGRAM_PID=$!
+window=$(wait_for_window "Zandoriel") || { echo "bench: no game window (software): $(cat "$WORK/stderr.txt")" >&2; exit 1; }
+xdotool windowfocus "$window" 2>/dev/null
+echo
+echo "the same on one core (cpu $ONE_CORE) with SDL's software renderer:"
+sleep 1
+click_at 320 240; sleep 1; click_at 320 240; sleep 3
+sample | report "idle in the hub on one core"
+click_area a_start a_home; sleep 3
+click_area a_home a_book; sleep 3
+click_area a_book a_alchemist2; sleep 0.5
+sample | report "a film plays on one core"
+kill "$FLOOR_PID" 2>/dev/null; wait "$FLOOR_PID" 2>/dev/null

@@ -15,7 +15,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [[ -d "$game_dir/data_demo/lang/de" ]] || fail "no German folder in the built data"
 work="$(mktemp -d "$game_dir/../datacheck-languages-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
-cp -al "$game_dir/data_demo" "$work/data_demo" || fail "cannot copy the data as links"
+# The real folder's files, never the link a build's game folder holds: only the copy is changed.
+cp -al "$(cd "$game_dir/data_demo" && pwd -P)" "$work/data_demo" || fail "cannot copy the data as links"
 
 "$tools/datacheck" "$work/data_demo" >/dev/null 2>&1 || fail "the unspoiled copy does not pass"
 
