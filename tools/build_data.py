@@ -842,14 +842,19 @@ def made_by_old_build(folder, old_work):
 
 
 def link_game_folder(link, out, old_work):
-    """Points a build's GAME/data_demo at the shared data folder. A folder a user put there is
-    never removed; only the one an earlier build made itself is replaced."""
+    """Points a build's GAME/data_demo at the shared data folder. A folder or a working link a
+    user put there (to play another data folder) is never touched; only a folder an earlier build
+    made itself, or a link to nothing, is replaced."""
     link = os.path.abspath(link)
     if link == out:
         return
     target = os.path.relpath(out, os.path.dirname(link))
     if os.path.islink(link):
         if os.readlink(link) == target:
+            return
+        if os.path.exists(link):
+            print("data: %s links to %s, not to the data built here; it is left as it is"
+                  % (link, os.path.realpath(link)))
             return
     elif os.path.isdir(link):
         if not made_by_old_build(link, old_work):

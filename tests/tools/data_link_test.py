@@ -48,12 +48,20 @@ class DataLinkTest(unittest.TestCase):
         build_data.link_game_folder(self.link, self.out, self.old_work)
         self.assert_linked()
 
-    def test_a_link_to_elsewhere_is_pointed_again_and_a_right_one_kept(self):
+    def test_a_link_to_nothing_is_pointed_again_and_a_right_one_kept(self):
         os.makedirs(os.path.dirname(self.link))
         os.symlink("/nowhere", self.link)
         for _ in range(2):
             build_data.link_game_folder(self.link, self.out, self.old_work)
             self.assert_linked()
+
+    def test_a_link_to_another_data_folder_is_kept(self):
+        other = os.path.join(self.scratch.name, "other data")
+        os.makedirs(other)
+        os.makedirs(os.path.dirname(self.link))
+        os.symlink(other, self.link)
+        build_data.link_game_folder(self.link, self.out, self.old_work)
+        self.assertEqual(os.readlink(self.link), other)
 
     def test_the_folder_an_earlier_build_made_is_replaced(self):
         self.make_folder(made_by_old_build=True)
