@@ -19,6 +19,8 @@ import sys
 
 # The absolute budget of one tick + draw of a screen, and of a hub scene change, in ms.
 SCREEN_BUDGET_MS = 1.0
+# One tick + draw of a screen against one frame copy, its peer: at most this many copies.
+SCREEN_COPIES = 4.0
 SCENE_CHANGE_BUDGET_MS = 33.0
 STARTUP_MARGIN_MS = 50.0
 MEMORY_MARGIN_MB = 20.0
@@ -164,18 +166,21 @@ def screen_rows(benchmarks):
             f"<= {SCENE_CHANGE_BUDGET_MS:.0f} ms", None)
     screens = sorted(name[len("screen/"):-len("/ours")] for name in benchmarks
                      if name.startswith("screen/") and name.endswith("/ours"))
+    goal = f"<= {SCREEN_COPIES:.0f}x peer and <= {SCREEN_BUDGET_MS:.0f} ms"
     if not screens:
-        row("tick + draw of every screen", "not measured", "-", "-", f"<= {SCREEN_BUDGET_MS:.0f} ms", None)
+        row("tick + draw of every screen", "not measured", "-", "-", goal, None)
     for screen in screens:
         ours, peer = benchmarks[f"screen/{screen}/ours"], benchmarks.get(f"screen/{screen}/peer")
         figure = f"tick + draw: {screen}"
         if "error" in ours:
-            row(figure, ours["error"], "-", "-", f"<= {SCREEN_BUDGET_MS:.0f} ms", None)
+            row(figure, ours["error"], "-", "-", goal, None)
             continue
-        peer_ms = peer.get("cpu_ms") if peer else None
-        text, _ = ratio_text(ours["cpu_ms"], peer_ms)
+        peer_ms = peer.get("cpu_ms") if peer and "error" not in peer else None
+        text, ratio = ratio_text(ours["cpu_ms"], peer_ms)
+        # Without its peer the ratio is not measured, and neither is the figure.
+        passed = None if ratio is None else ratio <= SCREEN_COPIES and ours["cpu_ms"] <= SCREEN_BUDGET_MS
         row(figure, fmt(ours["cpu_ms"] * 1000, "us", 0), fmt(None if peer_ms is None else peer_ms * 1000, "us", 0),
-            text, f"<= {SCREEN_BUDGET_MS:.0f} ms", ours["cpu_ms"] <= SCREEN_BUDGET_MS)
+            text, goal, passed)
 
 
 def main():

@@ -55,6 +55,20 @@ void Bitmap::Adopt(Surface picture, std::vector<EdgePixel> edgePixels)
     colorKey = width > 0 && height > 0 ? picture.At(0, 0) : 0;
     surface = std::move(picture);
     edges = std::move(edgePixels);
+    IndexEdgeRows();
+}
+
+void Bitmap::IndexEdgeRows()
+{
+    edgeRows.clear();
+    const auto before = [](const EdgePixel& a, const EdgePixel& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); };
+    if (edges.empty() || !std::is_sorted(edges.begin(), edges.end(), before)) return;
+    edgeRows.resize(static_cast<size_t>(height) + 1);
+    size_t at = 0;
+    for (int row = 0; row <= height; ++row) {
+        while (at < edges.size() && edges[at].y < row) ++at;
+        edgeRows[static_cast<size_t>(row)] = static_cast<uint32_t>(at);
+    }
 }
 
 void Bitmap::Destroy()
@@ -62,6 +76,8 @@ void Bitmap::Destroy()
     surface.reset();
     edges.clear();
     edges.shrink_to_fit();
+    edgeRows.clear();
+    edgeRows.shrink_to_fit();
 }
 
 void Bitmap::Reload()
@@ -122,20 +138,50 @@ void Bitmap::DrawKeyed(int x, int y, int flags, const Rect& given, const Rect& c
 void Bitmap::BlendEdges(int x, int y, int flags, const Rect& given, const Rect& clipped) const
 {
     Surface& target = *display.target;
-    const PixelLayout& layout = display.Layout();
-    for (const EdgePixel& edge : edges) {
-        int ex = edge.x;
-        int ey = edge.y;
-        if (flags & draw::MirrorLeftRight) ex = given.left + given.right - 1 - ex;
-        if (flags & draw::MirrorTopBottom) ey = given.top + given.bottom - 1 - ey;
-        if (ex < clipped.left || ex >= clipped.right || ey < clipped.top || ey >= clipped.bottom) continue;
-
-        uint16_t& pixel = target.At(x + ex - clipped.left, y + ey - clipped.top);
+    // A copy, so that the compiler need not read the masks again after every pixel written
+    // (they are 16-bit values, as the pixels are).
+    const PixelLayout layout = display.Layout();
+    const bool leftRight = (flags & draw::MirrorLeftRight) != 0;
+    const bool topBottom = (flags & draw::MirrorTopBottom) != 0;
+    // The part of the picture whose edges land inside the clipped rectangle: the rectangle
+    // itself, turned back where the picture is mirrored.
+    Rect from = clipped;
+    if (leftRight) {
+        from.left = given.left + given.right - clipped.right;
+        from.right = given.left + given.right - clipped.left;
+    }
+    if (topBottom) {
+        from.top = given.top + given.bottom - clipped.bottom;
+        from.bottom = given.top + given.bottom - clipped.top;
+    }
+    // The target row of a picture row, and the pixel of an edge in it.
+    const auto rowOf = [&](int row) {
+        const int ey = topBottom ? given.top + given.bottom - 1 - row : row;
+        return target.Row(y + ey - clipped.top);
+    };
+    const auto blendOne = [&](uint16_t* targetRow, const EdgePixel& edge) {
+        const int ex = leftRight ? given.left + given.right - 1 - edge.x : edge.x;
+        uint16_t& pixel = targetRow[x + ex - clipped.left];
         const int alpha = edge.alpha / 8;
         pixel = static_cast<uint16_t>(
             BlendChannel(pixel, layout.redMask, layout.redShift, layout.redLoss, edge.red, alpha) |
             BlendChannel(pixel, layout.greenMask, layout.greenShift, layout.greenLoss, edge.green, alpha) |
             BlendChannel(pixel, layout.blueMask, layout.blueShift, layout.blueLoss, edge.blue, alpha));
+    };
+    if (edgeRows.empty()) {
+        for (const EdgePixel& edge : edges) {
+            if (edge.x >= from.left && edge.x < from.right && edge.y >= from.top && edge.y < from.bottom) blendOne(rowOf(edge.y), edge);
+        }
+        return;
+    }
+    const auto leftOf = [](const EdgePixel& edge, int column) { return edge.x < column; };
+    for (int row = from.top; row < from.bottom; ++row) {
+        auto edge = edges.begin() + edgeRows[static_cast<size_t>(row)];
+        const auto rowEnd = edges.begin() + edgeRows[static_cast<size_t>(row) + 1];
+        edge = std::lower_bound(edge, rowEnd, from.left, leftOf);
+        if (edge == rowEnd || edge->x >= from.right) continue;
+        uint16_t* targetRow = rowOf(row);
+        for (; edge != rowEnd && edge->x < from.right; ++edge) blendOne(targetRow, *edge);
     }
 }
 
@@ -176,6 +222,7 @@ void Bitmap::Resize(int w, int h)
     width = w;
     height = h;
     edges.clear();
+    edgeRows.clear();
 }
 
 void Bitmap::Load(const char* pictureName)

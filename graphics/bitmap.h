@@ -69,11 +69,16 @@ private:
     void Adopt(Surface picture, std::vector<EdgePixel> edgePixels);
     void DrawKeyed(int x, int y, int flags, const Rect& given, const Rect& clipped) const;
     void BlendEdges(int x, int y, int flags, const Rect& given, const Rect& clipped) const;
+    void IndexEdgeRows();
 
     std::optional<Surface> surface;
     uint16_t colorKey = 0;
     uint16_t stampColor = 0;
     std::vector<EdgePixel> edges;
+    // Where each row's edges start in `edges` (height + 1 entries), so that drawing one cell of
+    // a strip (a letter of a font) visits that cell's edges only; empty when the edges are not
+    // in row order, and then every edge is looked at.
+    std::vector<uint32_t> edgeRows;
     int width = 0;
     int height = 0;
     std::string name;

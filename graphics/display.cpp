@@ -28,12 +28,15 @@ ChannelLayout AnalyseChannel(uint32_t fullMask, const char* missingMessage)
     return ChannelLayout { mask, 8 - bits, shift };
 }
 
+size_t PixelCount(const Surface& surface) { return static_cast<size_t>(surface.Width()) * surface.Height(); }
+
 } // namespace
 
 void Display::Init(Window& gameWindow)
 {
     window = &gameWindow;
     backSurface = Surface(Width, Height);
+    shown = &backSurface;
     target = &backSurface;
     clip = Rect { 0, 0, Width, Height };
     AnalyseMasks(window->Masks());
@@ -44,6 +47,7 @@ void Display::Release()
     if (!HasDevice()) return;
     if (target == &backSurface) target = nullptr;
     backSurface = Surface();
+    shown = nullptr;
     window = nullptr;
 }
 
@@ -68,10 +72,27 @@ void Display::UnpackColor(uint16_t pixel, int& red, int& green, int& blue) const
     blue = ((pixel & layout.blueMask) >> layout.blueShift) << layout.blueLoss;
 }
 
-bool Display::Present()
+bool Display::Present(const Surface& frame)
 {
     if (!HasDevice()) return true;
-    return window->Present(backSurface.Pixels(), Width, Height, backSurface.Width());
+    shown = &frame;
+    return window->Present(frame.Pixels(), Width, Height, frame.Width());
+}
+
+bool Display::Present() { return Present(backSurface); }
+
+void Display::LetGo(const Surface& frame)
+{
+    if (shown != &frame || shown == &backSurface) return;
+    std::copy_n(frame.Pixels(), std::min(PixelCount(frame), PixelCount(backSurface)), backSurface.Pixels());
+    shown = &backSurface;
+}
+
+Surface* Display::ShownPicture()
+{
+    if (!HasDevice()) return nullptr;
+    if (shown && shown != &backSurface) LetGo(*shown);
+    return &backSurface;
 }
 
 void Display::RestoreSurfaces()

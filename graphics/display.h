@@ -28,8 +28,18 @@ public:
     uint16_t PackColor(int red, int green, int blue) const;
     void UnpackColor(uint16_t pixel, int& red, int& green, int& blue) const;
 
+    // Shows `frame`, a whole picture of the display's size, without copying it first; false when
+    // the window lost its surfaces. The display remembers it as the picture on screen until
+    // another is shown or the frame is let go.
+    bool Present(const Surface& frame);
     // Shows the back surface; false when the window lost its surfaces.
     bool Present();
+    // `frame` is about to go away: when it is the picture on screen, the back surface takes it
+    // over, so that the picture on screen can still be drawn over (the loading sign).
+    void LetGo(const Surface& frame);
+    // The back surface holding the picture now on screen, for drawing over it; null without
+    // a display.
+    Surface* ShownPicture();
     void RestoreSurfaces();
     Surface* BackSurface() { return HasDevice() ? &backSurface : nullptr; }
 
@@ -50,6 +60,8 @@ public:
 private:
     Window* window = nullptr;
     Surface backSurface;
+    // The picture last presented: the back surface or a frame of the frame loop.
+    const Surface* shown = nullptr;
     PixelLayout layout;
 };
 

@@ -107,6 +107,7 @@ void RecoverLostDisplay(Screen& screen)
     gameTimer.Reset();
 }
 
+// The frame is presented as it is drawn: no copy into the back surface on the way.
 void DrawFrame(Screen& screen, Surface& frameSurface)
 {
     {
@@ -117,11 +118,24 @@ void DrawFrame(Screen& screen, Surface& frameSurface)
                          display.PackColor(ParentsRingEmpty[0], ParentsRingEmpty[1], ParentsRingEmpty[2]));
     }
     display.SetClipRect(0, 0, Display::Width, Display::Height);
-    Surface* back = display.BackSurface();
-    if (!back) return;
-    *back = frameSurface;
-    if (!display.Present()) RecoverLostDisplay(screen);
+    if (!display.HasDevice()) return;
+    if (!display.Present(frameSurface)) RecoverLostDisplay(screen);
 }
+
+// The frame surface of one loop. Its picture may still be on screen when the loop ends: the
+// display then keeps a copy, which the next screen's loading sign is drawn over.
+class FrameSurface {
+public:
+    explicit FrameSurface(Surface made) : surface(std::move(made)) {}
+    ~FrameSurface() { display.LetGo(surface); }
+    FrameSurface(const FrameSurface&) = delete;
+    FrameSurface& operator=(const FrameSurface&) = delete;
+
+    Surface& operator*() { return surface; }
+
+private:
+    Surface surface;
+};
 
 // The frame surface takes the display's pixel layout, so there is none without a display.
 Surface CreateFrameSurface()
@@ -140,7 +154,7 @@ int FrameLoop(std::unique_ptr<Screen> owned, bool /*drawEveryFrame*/)
 {
     if (!owned) return 0;
     // Made before the screen is taken in hand: a screen whose Begin never ran is not finished.
-    Surface frameSurface = CreateFrameSurface();
+    FrameSurface frameSurface(CreateFrameSurface());
     ScreenRun screen(std::move(owned));
 
     // The previous picture stays on screen, with the sign, while the new screen loads.
@@ -160,7 +174,7 @@ int FrameLoop(std::unique_ptr<Screen> owned, bool /*drawEveryFrame*/)
         // would put the same picture up again. Rather than upload and present it, sleep until
         // the next tick or a window event.
         if (ticksRun > 0) {
-            DrawFrame(*screen, frameSurface);
+            DrawFrame(*screen, *frameSurface);
         } else {
             WaitForWindowEventAtMost(gameTimer.SecondsToNextTick());
         }

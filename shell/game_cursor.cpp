@@ -64,8 +64,9 @@ void SetLoadingBitmap(const Bitmap* bitmap) { loadingBitmap = bitmap; }
 
 void ShowLoading()
 {
-    Surface* shown = display.BackSurface();
-    if (!loadingBitmap || !shown) return;
+    if (!loadingBitmap) return;
+    Surface* shown = display.ShownPicture();
+    if (!shown) return;
     {
         DrawTargetScope drawOntoShownFrame(shown);
         FullClipScope wholeFrame;

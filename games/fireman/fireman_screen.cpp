@@ -3,6 +3,7 @@
 
 #include "games/fireman/fireman_screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -11,6 +12,8 @@
 #include "games/kit/level_run.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_cache.h"
+#include "graphics/display.h"
+#include "scene/active_area.h"
 #include "shell/game_cursor.h"
 #include "shell/input.h"
 
@@ -73,10 +76,44 @@ void FiremanScreen::BeginGame()
     scene.SetHost(this);
     scene.RegisterProc("FiremanWindowProc", &FiremanScreen::FiremanWindowProc);
     scene.Load("Fireman");
+    MakeHouseWithFront();
+}
+
+// The house front covers most of the background and hides the fires' edges. Rather than copy
+// the background and then cover it in every frame, the front is drawn onto a copy of the
+// background once, and in each frame again only over what was drawn between the two. That
+// holds while the scene's objects draw nothing (its areas) and the front has no soft edges
+// to blend twice; otherwise the front is drawn whole in each frame, as it always looks.
+void FiremanScreen::MakeHouseWithFront()
+{
+    frontOverEverything = !mask->EdgePixels().empty();
+    for (int i = 0; i < scene.ObjectCount(); ++i) {
+        if (!dynamic_cast<const ActiveArea*>(scene.Object(i))) frontOverEverything = true;
+    }
+    Surface picture(Display::Width, Display::Height);
+    const Rect clip = display.clip;
+    display.SetClipRect(0, 0, Display::Width, Display::Height);
+    {
+        DrawTargetScope intoPicture(&picture);
+        scene.DrawBackground();
+        mask->Draw(MaskX, MaskY, draw::Keyed);
+    }
+    display.clip = clip;
+    houseWithFront = std::make_unique<Bitmap>(std::move(picture));
+}
+
+void FiremanScreen::DrawFrontOver(const Rect& area) const
+{
+    const Rect front { std::max(area.left, MaskX), std::max(area.top, MaskY), std::min(area.right, MaskX + mask->Width()),
+                       std::min(area.bottom, MaskY + mask->Height()) };
+    if (front.Empty()) return;
+    const Rect source { front.left - MaskX, front.top - MaskY, front.right - MaskX, front.bottom - MaskY };
+    mask->Draw(front.left, front.top, draw::Keyed, &source);
 }
 
 void FiremanScreen::FinishGame()
 {
+    houseWithFront.reset();
     bitmapCache.Release(std::exchange(mask, nullptr));
     bitmapCache.Release(std::exchange(chargeIcon, nullptr));
     splashes.Release();
@@ -152,16 +189,23 @@ bool FiremanScreen::AnimationFinished(int fire) { return sprites[fire]->CurrentC
 
 void FiremanScreen::DrawGame()
 {
-    scene.DrawBackground();
+    houseWithFront->Draw(0, 0, draw::Plain);
     scene.DrawObjects();
     scene.DrawEditOverlay();
+    // The edit overlay, drawn under the front, is covered by it as everything else.
+    const bool wholeFront = frontOverEverything || ActiveScreen::editOverlay;
     for (int i = 0; i < game.level.shots; ++i) {
-        chargeIcon->Draw(chargeIcon->Width() * (i / ChargesPerColumn), chargeIcon->Height() * (i % ChargesPerColumn), draw::Keyed);
+        const int x = chargeIcon->Width() * (i / ChargesPerColumn), y = chargeIcon->Height() * (i % ChargesPerColumn);
+        chargeIcon->Draw(x, y, draw::Keyed);
+        if (!wholeFront) DrawFrontOver(Rect { x, y, x + chargeIcon->Width(), y + chargeIcon->Height() });
     }
     for (int i = 0; i < game.Firecount(); ++i) {
-        if (game.Visible(i)) sprites[i]->Draw();
+        if (!game.Visible(i)) continue;
+        sprites[i]->Draw();
+        Rect drawn;
+        if (!wholeFront && sprites[i]->FrameRect(drawn)) DrawFrontOver(drawn);
     }
-    mask->Draw(MaskX, MaskY, draw::Keyed);
+    if (wholeFront) mask->Draw(MaskX, MaskY, draw::Keyed);
     for (int i = 0; i < game.Firecount(); ++i) {
         if (!game.Visible(i)) continue;
         const int frame = static_cast<int>(sprites[i]->FramePosition()) - FirstSplashFrame;

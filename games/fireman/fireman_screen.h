@@ -41,6 +41,9 @@ private:
     void DrawGame() override;
 
     void EndLevel(fireman::FiremanOutcome outcome);
+    void MakeHouseWithFront();
+    // Draws the house front again over `area` of the screen, where something was drawn over it.
+    void DrawFrontOver(const Rect& area) const;
 
     void OnShow(int fire, int window) override;
     void OnHit(int fire) override;
@@ -55,6 +58,10 @@ private:
     // Where each sprite's chunk stood before its last update, to notice its mode wrapping round.
     std::array<int, fireman::MaxFires> lastChunk {};
     Bitmap* mask = nullptr;
+    // The background with the house front (the mask) already on it, and whether the front must
+    // still be drawn whole in each frame (see DrawGame).
+    std::unique_ptr<Bitmap> houseWithFront;
+    bool frontOverEverything = true;
     Bitmap* chargeIcon = nullptr;
     PictureSet splashes;
     Sound showSound, hideSound, hitSound, missSound;

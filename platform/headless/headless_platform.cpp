@@ -70,6 +70,11 @@ bool HeadlessWindow::Present(const uint16_t* pixels, int width, int height, int 
     ++presents;
     lastFrameWidth = width;
     lastFrame.resize(static_cast<size_t>(width) * height);
+    // Packed rows are one block: one large copy runs faster than a copy per row.
+    if (pitchPixels == width) {
+        std::copy_n(pixels, lastFrame.size(), lastFrame.begin());
+        return true;
+    }
     for (int y = 0; y < height; ++y) {
         std::copy_n(pixels + static_cast<size_t>(y) * pitchPixels, width,
                     lastFrame.begin() + static_cast<ptrdiff_t>(y) * width);

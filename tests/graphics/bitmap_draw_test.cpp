@@ -164,6 +164,64 @@ TEST(BitmapDraw, EdgePixelsBlendOnlyInHighQualityAndFollowTheMirror)
     display.highQuality = savedQuality;
 }
 
+// A bitmap finds the edges of the part it draws (one letter of a font strip) through an index
+// of its rows; a list out of row order is walked whole. Both must blend the same pixels, so
+// every draw is made twice, from the list in row order and from the same list reversed.
+TEST(BitmapDraw, EdgesOfAPartOfThePictureAreFoundByRowAsByAWalkOfTheWholeList)
+{
+    struct Case {
+        const char* name;
+        int x, y, flags;
+        std::optional<Rect> source;
+        Rect clip;
+    };
+    const Rect whole { 0, 0, Display::Width, Display::Height };
+    const int keyed = draw::Keyed;
+    const Case cases[] = {
+        { "whole picture", 1, 1, keyed, std::nullopt, whole },
+        { "one cell", 0, 0, keyed, Rect { 2, 1, 4, 3 }, whole },
+        { "one cell, left-right", 0, 0, keyed | draw::MirrorLeftRight, Rect { 2, 1, 4, 3 }, whole },
+        { "one cell, top-bottom", 0, 0, keyed | draw::MirrorTopBottom, Rect { 2, 1, 4, 3 }, whole },
+        { "whole, both ways, cut by the target", -2, -1, keyed | draw::MirrorLeftRight | draw::MirrorTopBottom,
+          std::nullopt, whole },
+        { "cell reaching past the picture", 3, 2, keyed, Rect { 4, 2, 9, 7 }, whole },
+        { "cut by the clip rectangle", 0, 0, keyed | draw::MirrorLeftRight, std::nullopt, Rect { 1, 1, 4, 3 } },
+    };
+    const int width = 6, height = 4;
+    std::vector<EdgePixel> inRowOrder;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((x + y) % 3 == 0) continue; // rows with gaps, and a row start without an edge
+            EdgePixel edge {};
+            edge.x = static_cast<uint16_t>(x);
+            edge.y = static_cast<uint16_t>(y);
+            edge.alpha = static_cast<uint8_t>(40 + 30 * x + 7 * y);
+            edge.red = static_cast<uint8_t>(3 * x);
+            edge.green = static_cast<uint8_t>(4 * y);
+            edge.blue = static_cast<uint8_t>(x + y);
+            inRowOrder.push_back(edge);
+        }
+    }
+    const std::vector<EdgePixel> reversed(inRowOrder.rbegin(), inRowOrder.rend());
+    std::vector<std::string> rows(height, std::string(width, 'A'));
+    rows[0][0] = 'K';
+    auto drawn = [&](const Case& c, const std::vector<EdgePixel>& edges) {
+        Bitmap picture(pixel_art::Make(rows), edges);
+        Surface target = pixel_art::Make({ "WWWWWWW", "WWWWWWW", "WWWWWWW", "WWWWWWW", "WWWWWWW" });
+        DrawInto into(target, c.clip);
+        picture.Draw(c.x, c.y, c.flags, c.source ? &*c.source : nullptr);
+        return std::vector<uint16_t>(target.Pixels(), target.Pixels() + target.Width() * target.Height());
+    };
+    const bool savedQuality = display.highQuality;
+    display.highQuality = true;
+    for (const Case& c : cases) {
+        const std::vector<uint16_t> indexed = drawn(c, inRowOrder);
+        EXPECT_EQ(indexed, drawn(c, reversed)) << c.name;
+        EXPECT_NE(indexed, drawn(c, {})) << c.name << ": no edge was blended";
+    }
+    display.highQuality = savedQuality;
+}
+
 TEST(BitmapDraw, EdgeBlendFollowsThe555Layout)
 {
     Display& d = display;

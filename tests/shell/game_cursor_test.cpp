@@ -130,6 +130,32 @@ TEST_F(GameCursorTest, TheLoadingSignShowsOnTheLastFrameWhileAScreenLoads)
     EXPECT_EQ(pixel(0, 0), Blue565);
 }
 
+// A level loading inside a running screen: the sign goes over that screen's last frame, which
+// the loop presented straight from its own frame surface.
+TEST_F(GameCursorTest, TheLoadingSignShowsOnTheRunningScreensLastFrame)
+{
+    SetLoadingBitmap(bitmapCache.Acquire("loading"));
+    RunOneFrame(Black565);
+
+    ScriptedScreen::Counts counts;
+    auto screen = std::make_unique<ScriptedScreen>(counts);
+    std::vector<uint16_t> seenAtLoad;
+    screen->onDraw = [](ScriptedScreen&) { display.target->Fill(Blue565); };
+    screen->onTick = [&](ScriptedScreen& self) {
+        if (counts.draws == 0) return;
+        ShowLoading();
+        seenAtLoad = TestWindow().lastFrame;
+        self.running = 0;
+    };
+    FrameLoop(std::move(screen), true);
+
+    ASSERT_EQ(seenAtLoad.size(), size_t { Display::Width * Display::Height });
+    auto pixel = [&](int x, int y) { return seenAtLoad[static_cast<size_t>(y) * Display::Width + x]; };
+    EXPECT_EQ(pixel(639, 479), Red565);
+    EXPECT_EQ(pixel(631, 479), Blue565);
+    EXPECT_EQ(pixel(0, 0), Blue565) << "the running screen's frame, not the one before it";
+}
+
 TEST_F(GameCursorTest, ALostDisplayKeepsCachedPicturesAndBringsBackLostOnes)
 {
     Bitmap* canvas = bitmapCache.Acquire("mouse_door");
