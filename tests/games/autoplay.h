@@ -20,6 +20,7 @@
 #include "games/minigames.h"
 #include "graphics/bitmap_cache.h"
 #include "scene/active_area.h"
+#include "scene/active_screen.h"
 #include "scene/scene_class.h"
 #include "shell/frame_loop.h"
 #include "shell/game_cursor.h"
@@ -50,6 +51,9 @@ protected:
         // A painted picture goes into the test's own folder, never the user's.
         settings.savepath = (folder / "saved pictures").string();
         SetGameCursor("mouse", 0, 0);
+        // The scene editor's overlay is one switch for the whole program, and a monkey's keys
+        // may have left it on: every game test starts with the picture a player sees.
+        ActiveScreen::editOverlay = false;
     }
 
     void TearDown() override
