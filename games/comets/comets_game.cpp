@@ -13,12 +13,34 @@
 
 namespace comets {
 
+int LevelGrowth::At(int level) const
+{
+    const double value = base + step * level;
+    if (!std::isfinite(value)) return 1;
+    return static_cast<int>(std::lround(std::clamp(value, 1.0, static_cast<double>(most))));
+}
+
+namespace {
+
+void ReadGrowth(Parser& parser, LevelGrowth& growth)
+{
+    growth.base = ReadFloatValue(parser);
+    growth.step = ReadFloatValue(parser);
+}
+
+} // namespace
+
 CometsLevels ReadCometsLevels(Parser& parser)
 {
     CometsLevels levels;
+    CometsRules& rules = levels.rules;
     while (parser.OpenBranch()) {
         if (parser.TokenIs("levels")) levels.levelCount = ReadIntValue(parser);
         else if (parser.TokenIs("startlevel")) levels.startLevel = ReadIntValue(parser);
+        else if (parser.TokenIs("lives")) rules.lives = std::clamp(ReadIntValue(parser), 0, CometsRules::MostLives);
+        else if (parser.TokenIs("comets")) ReadGrowth(parser, rules.comets);
+        else if (parser.TokenIs("speed")) ReadGrowth(parser, rules.cometSpeed);
+        else if (parser.TokenIs("net")) ReadGrowth(parser, rules.netSpeed);
         parser.CloseBranch();
     }
     return levels;
@@ -34,17 +56,17 @@ CometsLevels LoadCometsLevels()
     return ReadCometsLevels(parser);
 }
 
-void CometsGame::StartLevel(int n)
+void CometsGame::StartLevel(int n, const CometsRules& rules)
 {
     level = n;
-    cometSpeed = n + 4;
+    cometSpeed = rules.cometSpeed.At(n);
     cometsLaunched = 0;
-    cometsPerLevel = 2 * n + 4;
-    netVy = -static_cast<float>(10 + n);
+    cometsPerLevel = rules.comets.At(n);
+    netVy = -static_cast<float>(rules.netSpeed.At(n));
     Launch();
     netX = NetIdleX;
     netY = NetIdleY;
-    lives = StartLives;
+    lives = rules.lives;
     startDelay = StartDelay;
 }
 

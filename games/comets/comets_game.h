@@ -37,10 +37,32 @@ constexpr float SkyRight = 840.0f;
 constexpr float SkyTop = -100.0f;
 constexpr int MouseRight = Display::Width - 1;
 
+// A value that grows from level to level: base + step * level, rounded, kept between 1 and
+// `most`, so that no file can stop a comet, freeze the net or make a level without end.
+struct LevelGrowth {
+    double base = 0;
+    double step = 0;
+    int most = 1;
+
+    int At(int level) const;
+};
+
+// How each level plays: its comets, their speed and the net's (pixels a tick), and the spare
+// comets a level allows. Without a file's word, level n has 2n + 4 comets at speed n + 4, a net
+// rising at 10 + n, and three spare comets.
+struct CometsRules {
+    static constexpr int MostLives = 9;
+    int lives = StartLives;
+    LevelGrowth comets { 4, 2, 1000 };
+    LevelGrowth cometSpeed { 4, 1, 200 };
+    LevelGrowth netSpeed { 10, 1, 400 };
+};
+
 // What the levels file gives; "startlevel" is read and left alone.
 struct CometsLevels {
     int levelCount = DefaultLevelCount;
     int startLevel = 0;
+    CometsRules rules;
 
     // Whether level `number` is played: every difficulty plays the level count from its own
     // first level. The file may give any count, up to the largest int.
@@ -50,7 +72,9 @@ struct CometsLevels {
     }
 };
 
-// Reads "(levels 12) (startlevel 1)": other groups are skipped, a number left out reads as 0.
+// Reads "(levels 12) (startlevel 1)" and the rules "(lives 3)", "(comets 4 2)",
+// "(speed 4 1)" and "(net 10 1)" (base and step a level; lives kept within 0 to 9): other
+// groups are skipped, a number left out reads as 0.
 // Throws "Parser: Int expected!" when the file ends where a number is due, and the parser's
 // own errors.
 CometsLevels ReadCometsLevels(Parser& parser);
@@ -76,9 +100,9 @@ enum class CometsOutcome { Playing, Won, Lost };
 
 class CometsGame {
 public:
-    // Starts level n (also a replay): 2n + 4 comets at speed n + 4, a net rising at 10 + n, three
-    // lives, the first comet waiting at its edge for the start delay.
-    void StartLevel(int n);
+    // Starts level n (also a replay) with the comets, speeds and lives the rules give it, the
+    // first comet waiting at its edge for the start delay.
+    void StartLevel(int n, const CometsRules& rules = CometsRules {});
     // The next comet at a random height and side.
     void Launch();
     // The car under the mouse and a shot on a click; the car's handler, on every tick and click.

@@ -100,7 +100,7 @@ bool CometsScreen::HasLevel(int number) const { return levels.Has(number, FirstL
 void CometsScreen::LoadLevel(int number)
 {
     sparks.Clear();
-    game.StartLevel(number);
+    game.StartLevel(number, levels.rules);
     engineSound.Play(EngineVolume, 0.0, 1);
 }
 

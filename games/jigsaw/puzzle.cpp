@@ -13,9 +13,14 @@ namespace jigsaw {
 
 Layout Layout::ForLevel(int level)
 {
+    // Each level adds a column or a row in turn, so the pieces grow in number slowly: a child of
+    // four places a piece in some five seconds, and the tenth level of the easiest run (7 by 7)
+    // still fits in a few minutes.
+    constexpr int FirstColumns = 2, FirstRows = 3;
     const int maxColumns = BoardSpace.Width() / MinTargetSide;
     const int maxRows = BoardSpace.Height() / MinTargetSide;
-    return ForGrid(std::min(level + 1, maxColumns), std::min(level + 2, maxRows));
+    const int step = std::max(level, 1);
+    return ForGrid(std::min(FirstColumns + step / 2, maxColumns), std::min(FirstRows + (step - 1) / 2, maxRows));
 }
 
 Layout Layout::ForGrid(int columns, int rows)

@@ -22,9 +22,9 @@ constexpr int LevelCount = 10;
 // The cell of a piece that is not on the board.
 constexpr int OffBoard = -3000;
 
-// The grid of a level: level + 1 columns and level + 2 rows of equal cells (never so many that a
-// cell is smaller than a small hand's target; the last levels keep the finest grid), centred in the
-// board space, and the tray rectangle of one cell, centred in the tray space.
+// The grid of a level: 2 by 3 cells at level 1, then a column more at every even level and a row
+// more at every odd one (never so many that a cell is smaller than a small hand's target), equal
+// cells centred in the board space, and the tray rectangle of one cell, centred in the tray space.
 struct Layout {
     int columns = 0;
     int rows = 0;

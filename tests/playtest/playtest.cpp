@@ -13,6 +13,10 @@
 // the levels after it are measured too (those tries are not counted). A child that has not won
 // a level after MaxTicksPerTry gives up: the try counts as lost, and perfect hands finish it.
 //
+// The games without levels have a task each instead, done by the youngest hands, one try a
+// seed, printed as level 1 of difficulty 0: the hats followed through the first turns, a song
+// practised on the xylophone, the instruments' quiz answered, a picture coloured and saved.
+//
 // Which seeds: ZAN_PLAYTEST_SEEDS="first count" (1 and 10 by default). Each seed seeds the
 // game's random numbers and the hands'.
 #include <gtest/gtest.h>
@@ -30,13 +34,21 @@
 #include "games/cook/cook_bot.h"
 #include "games/domino/domino_bot.h"
 #include "games/fireman/fireman_bot.h"
+#include "games/hats/hats_bot.h"
+#include "games/instruments/instruments_screen.h"
 #include "games/jigsaw/jigsaw_bot.h"
 #include "games/kit/minigame_screen.h"
 #include "games/mower/mower_bot.h"
+#include "games/painter/painter_book.h"
+#include "games/painter/painter_screen.h"
 #include "games/pipe/pipe_bot.h"
 #include "games/sky/sky_bot.h"
 #include "games/train/train_bot.h"
 #include "games/twins/twins_bot.h"
+#include "games/xylophone/melody.h"
+#include "games/xylophone/xylophone_screen.h"
+#include "graphics/bitmap.h"
+#include "graphics/display.h"
 #include "platform/virtual_keys.h"
 
 namespace {
@@ -248,5 +260,180 @@ std::string CaseName(const ::testing::TestParamInfo<PlayCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Playtest, ::testing::ValuesIn(Cases), CaseName);
+
+// How a task is going after a frame.
+enum class Task { Going, Done, Failed };
+
+// A game without levels, with its sound: the xylophone's and the instruments' sequences take
+// their real time only while the sound device pulls their sound.
+class TaskPlaytest : public GameWithSoundTest {
+protected:
+    static constexpr size_t FramesPerTick = 44100 / 30;
+    static constexpr int SettleTicks = 3;
+
+    // One try a seed at `play`'s task, by the youngest hands; it has five minutes, as a level.
+    // `play` sees the game whenever the hands are free for the next thing to do.
+    // `fresh` starts each try afresh.
+    template <typename Game>
+    void PlayTask(const char* name, char key, const std::function<Task(Game&, ChildHands&)>& play,
+                  const std::function<void()>& fresh = [] {})
+    {
+        const Seeds seeds = SeedsAsked();
+        for (unsigned seed = seeds.first; seed < seeds.first + static_cast<unsigned>(seeds.count); ++seed) {
+            SCOPED_TRACE(std::string(name) + " seed " + std::to_string(seed));
+            std::srand(seed);
+            for (int& piece : settings.mapPieces) piece = 0;
+            dialogs.clear();
+            ticks = 0;
+            TestWindow().frames = 0;
+            ChildHands hands(*this, ChildAges[0], seed);
+            fresh();
+            long long start = -1, settled = 0;
+            int pressesSeen = 0;
+            Task task = Task::Going;
+            bool escapeDown = false;
+            PlayFromHub<Game>(key, 0, [&](Game& screen) {
+                platform.audio->Pull(FramesPerTick);
+                if (start < 0) start = ticks;
+                if (task != Task::Going) {
+                    escapeDown = !escapeDown;
+                    TestWindow().QueueKey(vk::Escape, escapeDown);
+                    return 1;
+                }
+                hands.Tick();
+                hands.ticks = ticks;
+                hands.dialogs = dialogs;
+                // A press that has just landed takes the game a tick or two to answer: the child
+                // watches it land before it looks again.
+                if (hands.presses + hands.strays != pressesSeen) {
+                    pressesSeen = hands.presses + hands.strays;
+                    settled = ticks + SettleTicks;
+                }
+                if (ticks - start > MaxTicksPerTry) task = Task::Failed;
+                else if (!hands.ReleaseButton() && !hands.Busy() && ticks >= settled) task = play(screen, hands);
+                if (task != Task::Going) {
+                    std::printf("attempt %s 0 1 0 %d %lld\n", name, task == Task::Done ? 1 : 0, ticks - start);
+                    std::fflush(stdout);
+                    hands.SetPerfect(true);
+                }
+                return 1;
+            }, MaxFramesPerRun);
+            EXPECT_NE(task, Task::Going) << "the game ended before the task did";
+        }
+    }
+};
+
+// The shell game has no end but a game over: a child that follows the button through the seven
+// turns that bring the shuffle to its longest, without losing both spare lives, has managed
+// it. The bot knows where the button is; what is measured is whether the hands click its hat.
+TEST_F(TaskPlaytest, hats)
+{
+    PlayTask<HatsScreen>("hats", '7', [](HatsScreen& screen, ChildHands& hands) {
+        const hats::ShellGame& game = screen.Game();
+        if (game.turn >= hats_bot::Bot::RightTurns) return Task::Done;
+        if (std::count(hands.dialogs.begin(), hands.dialogs.end(), "common-gameover") > 0) return Task::Failed;
+        if (game.phase == hats::Phase::WaitingForGuess) hands.Click(static_cast<int>(game.ButtonHat().x), static_cast<int>(game.ButtonHat().y));
+        return Task::Going;
+    });
+}
+
+// A song card chosen (a different one each seed), its demonstration watched, and the song
+// followed to its end, each note struck on the bar the hand shows; the game waits for every
+// note but the last, and then starts the song again.
+TEST_F(TaskPlaytest, xylophone)
+{
+    std::vector<std::string> songs;
+    size_t tries = 0;
+    bool chosen = false, practising = false;
+    PlayTask<XylophoneScreen>("xylophone", 'A', [&](XylophoneScreen& screen, ChildHands& hands) {
+        const xylophone::XylophoneGame& game = screen.Game();
+        if (songs.empty()) {
+            for (int i = 0; i < screen.Scene().ObjectCount(); ++i) {
+                const SceneObject& object = *screen.Scene().Object(i);
+                if (object.ProcName() == "MusicProc" && object.Param() != "NONE") songs.push_back(object.Param());
+            }
+            if (songs.empty()) return Task::Failed;
+        }
+        int x = 0, y = 0;
+        if (game.mode == xylophone::Mode::FreePlay) {
+            if (chosen) return Task::Going;
+            if (!BotHands::AreaCentre(screen.Scene(), "MusicProc", songs[tries % songs.size()], x, y)) return Task::Failed;
+            hands.Click(x, y);
+            return Task::Going;
+        }
+        chosen = true;
+        if (game.mode != xylophone::Mode::Practice) return Task::Going;
+        // Back at the start and waiting to play it again: the song has been followed through.
+        if (practising && game.position == 0 && game.ready && game.wait > 0) return Task::Done;
+        if (game.targetNote < 0) return Task::Going;
+        practising = true;
+        if (!BotHands::AreaCentre(screen.Scene(), "CymbalAreaProc", std::to_string(game.targetNote + 1), x, y)) return Task::Failed;
+        hands.Click(x, y);
+        return Task::Going;
+    }, [&] { ++tries, chosen = practising = false; });
+}
+
+// The quiz asked and answered: a try is won when the first instrument clicked is the one that
+// played.
+TEST_F(TaskPlaytest, instruments)
+{
+    int answers = 0;
+    bool answering = false;
+    PlayTask<InstrumentsScreen>("instruments", '9', [&](InstrumentsScreen& screen, ChildHands& hands) {
+        const instruments::InstrumentsGame& game = screen.Game();
+        if (game.Playing()) return Task::Going;
+        if (answering && !game.quiz) return answers == 1 ? Task::Done : Task::Failed;
+        int x = 0, y = 0;
+        if (!game.quiz) {
+            if (!BotHands::AreaCentre(screen.Scene(), "GameAreaProc", "quiz", x, y)) return Task::Failed;
+        } else {
+            // A wrong answer keeps the question: the child tries again, but the try is lost.
+            if (!BotHands::AreaCentre(screen.Scene(), "InsCannerProc", std::to_string(game.asked + 1), x, y)) return Task::Failed;
+            answering = true;
+            ++answers;
+        }
+        hands.Click(x, y);
+        return Task::Going;
+    }, [&] { answers = 0, answering = false; });
+}
+
+// Whether some of the canvas shows the palette's colour `index` (looked at every few pixels).
+bool CanvasHas(const PainterScreen& screen, int index)
+{
+    constexpr int Step = 8;
+    const Bitmap* canvas = screen.CanvasPicture();
+    if (!canvas || !canvas->GetSurface()) return false;
+    const painter::Colour& colour = painter::Palette[index];
+    const uint16_t paint = display.PackColor(colour.red, colour.green, colour.blue);
+    for (int y = 0; y < canvas->Height(); y += Step) {
+        for (int x = 0; x < canvas->Width(); x += Step) {
+            if (canvas->GetSurface()->At(x, y) == paint) return true;
+        }
+    }
+    return false;
+}
+
+// The bucket taken, a colour chosen, the picture on the canvas filled and the picture saved.
+TEST_F(TaskPlaytest, painter)
+{
+    constexpr int Red = 7;
+    constexpr int PaletteX = 20, PaletteRedY = 240, CanvasX = 300, CanvasY = 200;
+    PlayTask<PainterScreen>("painter", 'B', [&](PainterScreen& screen, ChildHands& hands) {
+        if (!screen.Armed()) return Task::Going;
+        if (screen.Saves() > 0) return screen.LastSaveWorked() ? Task::Done : Task::Failed;
+        int x = 0, y = 0;
+        if (screen.Tool() != PainterScreen::Fill) {
+            if (!BotHands::AreaCentre(screen.Scene(), "FillAreaProc", "", x, y)) return Task::Failed;
+        } else if (screen.ColourIndex() != Red) {
+            x = PaletteX, y = PaletteRedY;
+        } else if (!CanvasHas(screen, Red)) {
+            x = CanvasX, y = CanvasY;
+        } else if (!BotHands::AreaCentre(screen.Scene(), "SaveAreaProc", "", x, y)) {
+            return Task::Failed;
+        }
+        hands.Click(x, y);
+        return Task::Going;
+    });
+}
 
 } // namespace

@@ -10,7 +10,8 @@ the seeds, JOBS processes at a time (the number of cores by default), SEEDS seed
 default), and gathers the tries it prints. FILTER (a gtest filter such as '*comets*:*sky*') plays only
 those games. A row misses its goal when a child wins that level in
 fewer than 2 of 3 tries, or, for the first level of a game played by the youngest hands, in fewer
-than 9 of 10. Ends with status 1 when a run failed (a bot stuck, an error shown), not for a missed
+than 9 of 10. The games without levels report their task (the hats followed, a song practised, the
+quiz answered, a picture coloured and saved) as one row, which a child should always manage: 9 of 10. Ends with status 1 when a run failed (a bot stuck, an error shown), not for a missed
 goal: the goals are what the levels are tuned to.
 """
 import collections
@@ -26,6 +27,8 @@ AGES = ["age 4", "age 6", "age 8"]
 TICKS_PER_SECOND = 30
 # Each game's seeds are shared out over this many processes, so that two cores stay busy to the end.
 SHARES = 2
+# Games with a task instead of levels.
+TASKS = {"hats", "xylophone", "instruments", "painter"}
 
 
 def cases(program, only):
@@ -86,9 +89,9 @@ def main():
         wins = [ticks for won, ticks in results if won]
         rate = len(wins) / len(results)
         first = level == first_levels[(game, difficulty)] and age == 0 and difficulty in (0, 1)
-        goal = FIRST_LEVEL_GOAL if first else GOAL
+        goal = FIRST_LEVEL_GOAL if first or game in TASKS else GOAL
         median = statistics.median(wins) if wins else None
-        rows.append((game, str(difficulty) if difficulty else "-", str(level), AGES[age],
+        rows.append((game, str(difficulty) if difficulty else "-", "-" if game in TASKS else str(level), AGES[age],
                      f"{len(wins)}/{len(results)} = {100 * rate:.0f} %",
                      "-" if median is None else f"{median:.0f} ({median / TICKS_PER_SECOND:.0f} s)",
                      f">= {100 * goal:.0f} %", "met" if rate >= goal else "MISS"))

@@ -116,6 +116,50 @@ TEST(CometsLevelsTest, ANumberLeftOutReadsAsZeroAndOneCutOffByTheEndIsAnError)
     for (const char* text : { "(levels", "(startlevel\n" }) EXPECT_EQ(ErrorOf(text), "Parser: Int expected!") << text;
 }
 
+// The file says how the levels grow; a rule left out keeps the game's own.
+TEST(CometsLevelsTest, TheRulesOfTheLevelsComeFromTheFile)
+{
+    const CometsLevels levels = Read("(levels 5) (lives 4) (comets 5 1) (speed 3.5 0.5) (net 12 2)");
+    CometsGame game;
+    game.StartLevel(3, levels.rules);
+    EXPECT_EQ(game.lives, 4);
+    EXPECT_EQ(game.cometsPerLevel, 8);
+    EXPECT_EQ(game.cometSpeed, 5);
+    EXPECT_EQ(game.netVy, -18.0f);
+
+    const CometsRules kept = Read("(speed 6 0)").rules;
+    EXPECT_EQ(kept.lives, StartLives);
+    EXPECT_EQ(kept.cometSpeed.At(9), 6);
+    EXPECT_EQ(kept.comets.At(5), 14);
+}
+
+// No file can make a level that never ends or cannot be drawn: a comet that would not move,
+// a net that would not rise, a level without comets, more spare comets than the top row holds.
+TEST(CometsLevelsTest, RulesOutsideTheirBoundsAreKeptWithinThem)
+{
+    const struct {
+        const char* text;
+        int lives, comets, speed, net;
+    } cases[] = {
+        { "(speed 0 0) (net -5 0) (comets 0 0)", StartLives, 1, 1, 1 },
+        { "(speed 10 -20) (comets 4 -1)", StartLives, 1, 1, 13 },
+        { "(speed 1e300 1e300) (comets 1e9 0) (net 1e9 0)", StartLives, 1000, 200, 400 },
+        { "(speed nan 0) (comets inf 0)", StartLives, 1000, 1, 13 },
+        { "(lives -2)", 0, 10, 7, 13 },
+        { "(lives 2147483647)", CometsRules::MostLives, 10, 7, 13 },
+        { "(lives)", 0, 10, 7, 13 },
+    };
+    for (const auto& c : cases) {
+        CometsGame game;
+        game.StartLevel(3, Read(c.text).rules);
+        EXPECT_EQ(game.lives, c.lives) << c.text;
+        EXPECT_EQ(game.cometsPerLevel, c.comets) << c.text;
+        EXPECT_EQ(game.cometSpeed, c.speed) << c.text;
+        EXPECT_EQ(game.netVy, -static_cast<float>(c.net)) << c.text;
+    }
+    EXPECT_EQ(ErrorOf("(speed 4"), "Parser: Float expected!");
+}
+
 TEST(CometsLevelsTest, AMissingFileNamesItsPath)
 {
     TempDir dir;

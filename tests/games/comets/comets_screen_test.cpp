@@ -129,24 +129,27 @@ TEST_F(CometsScreenTest, PauseAndF1FreezeTheSkyUntilPressedAgain)
     }
 }
 
-TEST_F(CometsScreenTest, TheFourthMissEndsTheLevelAndItCanBePlayedAgain)
+TEST_F(CometsScreenTest, TheMissAfterTheLastSpareCometEndsTheLevelAndItCanBePlayedAgain)
 {
-    // Nobody shoots: the fourth comet of level 3 is the one too many. The first game over is
-    // answered with a replay, the second with an end.
+    // Nobody shoots: the comet after the levels file's spare ones is the one too many. The first
+    // game over is answered with a replay, the second with an end.
+    const int spare = LoadCometsLevels().rules.lives;
+    // The replay may begin at any of a frame's ticks, and the rest of them run on.
+    constexpr int TicksPerFrame = 5;
     int replayedAt = -1;
     int comets = 0;
     const int result = Run(2, [&](int, CometsScreen& screen) {
         const CometsGame& game = screen.Game();
         if (dialogs.size() == 1 && replayedAt < 0) {
             replayedAt = game.level;
-            EXPECT_EQ(game.lives, StartLives);
+            EXPECT_EQ(game.lives, spare);
             EXPECT_EQ(game.cometsLaunched, 1);
-            EXPECT_EQ(game.startDelay, StartDelay) << "the replay starts afresh";
+            EXPECT_GT(game.startDelay, StartDelay - TicksPerFrame) << "the replay starts afresh";
         }
         if (dialogs.empty()) comets = game.cometsLaunched;
-    }, 5, { 1, 2 });
+    }, TicksPerFrame, { 1, 2 });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(comets, 4);
+    EXPECT_EQ(comets, spare + 1);
     EXPECT_EQ(replayedAt, 3);
     EXPECT_EQ(Dialogs(), "common-gameover common-gameover");
     EXPECT_EQ(engineInDialogs, (std::vector<bool> { false, false })) << "the engine stops for the dialog";

@@ -23,10 +23,13 @@ TEST(JigsawLayout, GridsAreCentredInTheirSpaces)
     };
     const Case cases[] = {
         { 1, 2, 3, 192, 153, { 15, 9, 399, 468 }, { 421, 287, 613, 440 } },
-        { 4, 5, 6, 76, 76, { 17, 10, 397, 466 }, { 479, 325, 555, 401 } },
-        { 10, 11, 12, 34, 38, { 20, 10, 394, 466 }, { 500, 344, 534, 382 } },
+        { 2, 3, 3, 128, 153, { 15, 9, 399, 468 }, { 453, 287, 581, 440 } },
+        { 4, 4, 4, 96, 115, { 15, 8, 399, 468 }, { 469, 306, 565, 421 } },
+        // The last level of the easiest run, and of the hardest.
+        { 10, 7, 7, 54, 65, { 18, 11, 396, 466 }, { 490, 331, 544, 396 } },
+        { 14, 9, 9, 42, 51, { 18, 9, 396, 468 }, { 496, 338, 538, 389 } },
         // The grid stops growing where a cell would get smaller than a small hand's target.
-        { 14, 12, 14, 32, 32, { 15, 14, 399, 462 }, { 501, 347, 533, 379 } },
+        { 30, 12, 14, 32, 32, { 15, 14, 399, 462 }, { 501, 347, 533, 379 } },
     };
     for (const Case& c : cases) {
         const Layout layout = Layout::ForLevel(c.level);
@@ -48,7 +51,7 @@ TEST(JigsawLayout, GridsAreCentredInTheirSpaces)
 
 TEST(JigsawLayout, CellsUnderThePointer)
 {
-    const Layout layout = Layout::ForLevel(4);
+    const Layout layout = Layout::ForGrid(5, 6);
     struct Case {
         int x, y, cell;
     };
@@ -65,7 +68,8 @@ TEST(JigsawLayout, CellsUnderThePointer)
 }
 
 // Every level a run reaches, up to the last one from the hardest start, cuts pieces a small
-// hand can drag and drop; the grid never gets coarser from one level to the next.
+// hand can drag and drop; the grid never gets coarser from one level to the next, and grows by
+// one column or one row at a time.
 TEST(JigsawLayout, EveryLevelsPiecesSuitASmallHand)
 {
     Layout before = Layout::ForLevel(FirstLevelOfDifficulty(1));
@@ -74,6 +78,7 @@ TEST(JigsawLayout, EveryLevelsPiecesSuitASmallHand)
         EXPECT_GE(layout.cellWidth, MinTargetSide) << "level " << level;
         EXPECT_GE(layout.cellHeight, MinTargetSide) << "level " << level;
         EXPECT_GE(layout.Cells(), before.Cells()) << "level " << level;
+        EXPECT_LE(layout.columns + layout.rows - before.columns - before.rows, 1) << "level " << level;
         before = layout;
     }
 }
