@@ -7,8 +7,8 @@
 
 #include "platform/desktop.h"
 #include "platform/mpg123/mpg123_decoder.h"
-#include "platform/ffmpeg/ffmpeg_video_decoder.h"
 #include "platform/posix/monotonic_clock.h"
+#include "platform/posix/video_plugin.h"
 #include "platform/sdl/sdl_audio_out.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/x11_connection.h"
@@ -19,6 +19,7 @@ constexpr const char* WindowClass = "zandoriel";
 
 class SdlPlatform : public Platform {
 public:
+    explicit SdlPlatform(const std::string& videoPluginFile) : videoPlugin(videoPluginFile) {}
     ~SdlPlatform() override
     {
         if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -52,11 +53,10 @@ public:
 
     std::unique_ptr<Mp3Decoder> CreateMp3Decoder() override { return CreateMpg123Decoder(); }
 
-    void StartVideoLibrary() override { StartFfmpegVideo(); }
-    void EndVideoLibrary() override { EndFfmpegVideo(); }
+    // The video library starts with the first video, out of the way of the first picture.
     std::unique_ptr<VideoDecoder> OpenVideo(const std::string& path, VideoOpenError& error) override
     {
-        return FfmpegVideoDecoder::Open(path, error);
+        return videoPlugin.Open(path, error);
     }
 
 private:
@@ -72,10 +72,16 @@ private:
     }
 
     MonotonicClock clock;
+    VideoPlugin videoPlugin;
     bool videoStarted = false;
     bool audioStarted = false;
 };
 
 } // namespace
 
-std::unique_ptr<Platform> CreateDesktopPlatform() { return std::make_unique<SdlPlatform>(); }
+std::unique_ptr<Platform> CreateDesktopPlatform() { return CreateDesktopPlatform(VideoPlugin::BesideProgram()); }
+
+std::unique_ptr<Platform> CreateDesktopPlatform(const std::string& videoPluginFile)
+{
+    return std::make_unique<SdlPlatform>(videoPluginFile);
+}
