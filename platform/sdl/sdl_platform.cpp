@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <future>
+#include <system_error>
 
 #include "platform/desktop.h"
 #include "platform/mpg123/mpg123_decoder.h"
@@ -22,6 +24,8 @@ public:
     explicit SdlPlatform(const std::string& videoPluginFile) : videoPlugin(videoPluginFile) {}
     ~SdlPlatform() override
     {
+        // A device opened beside the window and never asked for is closed before its subsystem.
+        if (audioOpening.valid()) audioOpening.get();
         if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         // Quitting the video would tear the window's renderer down through a dead display.
         if (X11ConnectionLost()) return;
@@ -34,6 +38,16 @@ public:
     std::unique_ptr<Window> OpenWindow(const WindowOptions& options) override
     {
         if (!StartVideo()) return nullptr;
+        // The sound device opens on a thread of its own while the window and its renderer are
+        // made, which is the longest wait of the start; the game takes it when it starts its sound.
+        // Started after the video, which brings up the events both share.
+        if (!audioAsked && !audioOpening.valid()) {
+            try {
+                audioOpening = std::async(std::launch::async, [this] { return OpenAudioNow(); });
+            } catch (const std::system_error&) {
+                // No thread to spare: the device opens when the game asks for it.
+            }
+        }
         return std::unique_ptr<Window>(SdlWindow::Open(options));
     }
 
@@ -46,9 +60,9 @@ public:
 
     std::unique_ptr<AudioOut> OpenAudio() override
     {
-        if (!audioStarted) audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (!audioStarted) return nullptr;
-        return OpenSdlAudioOut();
+        audioAsked = true;
+        if (audioOpening.valid()) return audioOpening.get();
+        return OpenAudioNow();
     }
 
     std::unique_ptr<Mp3Decoder> CreateMp3Decoder() override { return CreateMpg123Decoder(); }
@@ -60,6 +74,13 @@ public:
     }
 
 private:
+    std::unique_ptr<AudioOut> OpenAudioNow()
+    {
+        if (!audioStarted) audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!audioStarted) return nullptr;
+        return OpenSdlAudioOut();
+    }
+
     bool StartVideo()
     {
         if (videoStarted) return true;
@@ -75,6 +96,9 @@ private:
     VideoPlugin videoPlugin;
     bool videoStarted = false;
     bool audioStarted = false;
+    // The first device, opening beside the window; later ones (after a loss) open when asked.
+    std::future<std::unique_ptr<AudioOut>> audioOpening;
+    bool audioAsked = false;
 };
 
 } // namespace
