@@ -4,8 +4,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
-#include <future>
-#include <system_error>
 
 #include "platform/desktop.h"
 #include "platform/mpg123/mpg123_decoder.h"
@@ -25,7 +23,7 @@ public:
     ~SdlPlatform() override
     {
         // A device opened beside the window and never asked for is closed before its subsystem.
-        if (audioOpening.valid()) audioOpening.get();
+        TakeOpeningAudio();
         if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         // Quitting the video would tear the window's renderer down through a dead display.
         if (X11ConnectionLost()) return;
@@ -41,13 +39,9 @@ public:
         // The sound device opens on a thread of its own while the window and its renderer are
         // made, which is the longest wait of the start; the game takes it when it starts its sound.
         // Started after the video, which brings up the events both share.
-        if (!audioAsked && !audioOpening.valid()) {
-            try {
-                audioOpening = std::async(std::launch::async, [this] { return OpenAudioNow(); });
-            } catch (const std::system_error&) {
-                // No thread to spare: the device opens when the game asks for it.
-            }
-        }
+        // An SDL thread, whose per-thread state SDL frees when it ends. Without a thread to
+        // spare, the device opens when the game asks for it.
+        if (!audioAsked && !audioOpening) audioOpening = SDL_CreateThread(OpenAudioBeside, "zan-audio-open", this);
         return std::unique_ptr<Window>(SdlWindow::Open(options));
     }
 
@@ -61,7 +55,7 @@ public:
     std::unique_ptr<AudioOut> OpenAudio() override
     {
         audioAsked = true;
-        if (audioOpening.valid()) return audioOpening.get();
+        if (audioOpening) return TakeOpeningAudio();
         return OpenAudioNow();
     }
 
@@ -74,6 +68,21 @@ public:
     }
 
 private:
+    static int OpenAudioBeside(void* self)
+    {
+        auto* platform = static_cast<SdlPlatform*>(self);
+        platform->openedAudio = platform->OpenAudioNow();
+        return 0;
+    }
+
+    std::unique_ptr<AudioOut> TakeOpeningAudio()
+    {
+        if (!audioOpening) return nullptr;
+        SDL_WaitThread(audioOpening, nullptr);
+        audioOpening = nullptr;
+        return std::move(openedAudio);
+    }
+
     std::unique_ptr<AudioOut> OpenAudioNow()
     {
         if (!audioStarted) audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -97,7 +106,8 @@ private:
     bool videoStarted = false;
     bool audioStarted = false;
     // The first device, opening beside the window; later ones (after a loss) open when asked.
-    std::future<std::unique_ptr<AudioOut>> audioOpening;
+    SDL_Thread* audioOpening = nullptr;
+    std::unique_ptr<AudioOut> openedAudio;
     bool audioAsked = false;
 };
 
