@@ -14,13 +14,13 @@
 
 namespace {
 
-// Thirty-two lanes of 16 bits, in whatever vector registers the machine has (two, four or
-// eight parts where they hold fewer).
-using I16Lanes = int16_t __attribute__((vector_size(64)));
-using U16Lanes = uint16_t __attribute__((vector_size(64)));
-using U8Lanes = uint8_t __attribute__((vector_size(32)));
+// Sixteen lanes of 16 bits, in whatever vector registers the machine has (two halves where
+// they hold eight).
+using I16Lanes = int16_t __attribute__((vector_size(32)));
+using U16Lanes = uint16_t __attribute__((vector_size(32)));
+using U8Lanes = uint8_t __attribute__((vector_size(16)));
 
-constexpr int Lanes = 32;
+constexpr int Lanes = 16;
 constexpr int FractionBits = 5;
 // The largest channel sum that is still 255 once the fraction bits go.
 constexpr int SumTop = (256 << FractionBits) - 1;
@@ -67,8 +67,7 @@ VECTOR_HELPER I16Lanes LoadDoubled(const int16_t* from)
     using I16xHalf = int16_t __attribute__((vector_size(sizeof(I16Lanes) / 2)));
     I16xHalf half;
     std::memcpy(&half, from, sizeof half);
-    return __builtin_shufflevector(half, half, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11,
-                                   11, 12, 12, 13, 13, 14, 14, 15, 15);
+    return __builtin_shufflevector(half, half, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7);
 }
 
 // The shares of the pixels from x on, in a row of one share a pixel or, `Halved`, one for two.
@@ -96,8 +95,8 @@ uint16_t PackScalar(int red, int green, int blue, const Packing& p)
 }
 
 // One row of chroma into each sample's red, green and blue share.
-// Built three times, as the row functions below.
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void ChromaShares(const uint8_t* __restrict u,
+// Built twice, as the row functions below.
+__attribute__((target_clones("avx2", "default"))) void ChromaShares(const uint8_t* __restrict u,
                                                                    const uint8_t* __restrict v, int samples,
                                                                    const Coefficients& c, int16_t* __restrict red,
                                                                    int16_t* __restrict green,
@@ -177,11 +176,10 @@ VECTOR_HELPER void LumaRowIn(const uint8_t* __restrict y, const int16_t* __restr
 using LumaRowFunction = void (*)(const uint8_t*, const int16_t*, const int16_t*, const int16_t*, int,
                                  const Coefficients&, const Packing&, uint16_t*);
 
-// Each built three times: for machines with 512-bit integer vectors, which take the
-// thirty-two lanes in one go, for those with 256-bit ones, and for the rest; the program picks
-// one when it starts.
+// Each built twice: for machines with 256-bit integer vectors, which take the sixteen lanes
+// in one go, and for the rest; the program picks one when it starts.
 #define LUMA_ROW(name, known, halved)                                                                           \
-    __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void name(                            \
+    __attribute__((target_clones("avx2", "default"))) void name(                            \
         const uint8_t* __restrict y, const int16_t* __restrict red, const int16_t* __restrict green,            \
         const int16_t* __restrict blue, int width, const Coefficients& c, const Packing& p, uint16_t* __restrict out) \
     {                                                                                                           \

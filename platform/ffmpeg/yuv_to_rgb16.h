@@ -24,7 +24,7 @@ struct YuvPlanes {
 };
 
 // Turns planar YUV pictures (BT.601 colours) into 16-bit pixels of any channel layout in one
-// pass, straight into the destination rows. Thirty-two pixels at a time in 16-bit lanes: the
+// pass, straight into the destination rows. Sixteen pixels at a time in 16-bit lanes: the
 // colour sums are kept in fixed point with five fraction bits, which is finer than the five
 // or six bits a channel keeps. The rows of chroma it works from are kept between frames, so
 // a frame allocates nothing once the first of its size was converted.
