@@ -158,6 +158,9 @@ install(FILES ${manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${changelog_gz} ${copyright} DESTINATION ${ZAN_INSTALL_DOCDIR})
 
 install(TARGETS main DESTINATION ${ZAN_INSTALL_GAMEDIR})
+# The video decoder, which main loads from its own folder.
+install(TARGETS zandoriel_video LIBRARY DESTINATION ${ZAN_INSTALL_GAMEDIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 if(TARGET loader)
   install(TARGETS loader DESTINATION ${ZAN_INSTALL_GAMEDIR})
 endif()

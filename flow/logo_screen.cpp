@@ -8,6 +8,7 @@
 #include "graphics/bitmap_cache.h"
 #include "base/ascii_name.h"
 #include "scene/record_line.h"
+#include "shell/first_frame.h"
 #include "shell/input.h"
 
 namespace {
@@ -30,6 +31,8 @@ void LogoScreen::Begin()
     logo = bitmapCache.Acquire(name.c_str());
     phase = Starting;
     countdown = ShowTicks;
+    // The logo is all there is to show: the game's first picture need not wait a tick for it.
+    DrawFirstFrameBeforeTick();
     // The maker's logo has a music track of its own name.
     if (SameNameIgnoringCase(name, JingleLogo)) StartMusic(name.c_str(), false, FullVolume);
 }

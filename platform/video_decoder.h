@@ -41,6 +41,7 @@ enum class VideoOpenError {
     NoStream,  // no such file, or no video stream in it
     NoDecoder, // the stream's codec cannot be decoded
     NoInfo,    // the stream does not say its frame size or length
+    NoLibrary, // the video decoder's library cannot be loaded: no video can be shown
 };
 
 // Decodes the first video stream of one file, frame by frame in any order. Closing the

@@ -39,6 +39,9 @@ void AviSprite::Open(std::string_view name)
     VideoOpenError error = VideoOpenError::None;
     std::unique_ptr<VideoDecoder> opened = CurrentPlatform().OpenVideo(path, error);
     if (!opened) {
+        // Without the decoder's library (told once by the platform) the scene plays on, the
+        // video's place left empty.
+        if (error == VideoOpenError::NoLibrary) return;
         if (error == VideoOpenError::NoDecoder) throw Exception("Cannot Load Video Stream");
         if (error == VideoOpenError::NoInfo) throw Exception("Cannot Get Stream Info");
         throw Exception("Cannot Open AVI File: %s", path.c_str());

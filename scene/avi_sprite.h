@@ -39,7 +39,8 @@ public:
 
     // Opens data_demo\avi\<name>.avi, closing the video before. Throws Exception: "Cannot Open
     // AVI File: <path>", "Cannot Load Video Stream", "Cannot Get Stream Info" or "Cannot
-    // Create Surface for AVI".
+    // Create Surface for AVI". Where the platform has no video library, the sprite stays closed
+    // and shows nothing.
     void Open(std::string_view name);
     // The same with a decoder the caller opened (tests bring their own).
     void Open(std::string_view name, std::unique_ptr<VideoDecoder> decoder);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "shell/frame_loop.h"
+#include "shell/first_frame.h"
 
 #include <new>
 #include <vector>
@@ -27,6 +28,8 @@ constexpr int ParentsRingEmpty[] = { 60, 60, 60 };
 
 // The screens being run, outermost first: a nested FrameLoop runs the last one.
 std::vector<Screen*> runningScreens;
+// Set by the Begin just run when its screen's picture can be drawn before the first tick.
+bool drawBeforeTick = false;
 
 // Finishes a screen once, whichever way its run ends, and keeps it in the running list
 // from its Begin to its destruction.
@@ -159,8 +162,11 @@ int FrameLoop(std::unique_ptr<Screen> owned, bool /*drawEveryFrame*/)
 
     // The previous picture stays on screen, with the sign, while the new screen loads.
     ShowLoading();
+    drawBeforeTick = false;
     screen->Begin();
     gameTimer.Reset();
+    if (screen->running && drawBeforeTick) DrawFrame(*screen, frameSurface);
+    drawBeforeTick = false;
     while (screen->running) {
         if (PumpOneWindowEvent()) continue;
         TendSoundDevice();
@@ -188,5 +194,7 @@ int FrameLoop(std::unique_ptr<Screen> owned, bool /*drawEveryFrame*/)
     gameTimer.Reset();
     return result;
 }
+
+void DrawFirstFrameBeforeTick() { drawBeforeTick = true; }
 
 Screen* InnermostScreen() { return runningScreens.empty() ? nullptr : runningScreens.back(); }

@@ -16,9 +16,9 @@ namespace {
 
 // Sixteen lanes of 16 bits, in whatever vector registers the machine has (two halves where
 // they hold eight).
-using I16x16 = int16_t __attribute__((vector_size(32)));
-using U16x16 = uint16_t __attribute__((vector_size(32)));
-using U8x16 = uint8_t __attribute__((vector_size(16)));
+using I16Lanes = int16_t __attribute__((vector_size(32)));
+using U16Lanes = uint16_t __attribute__((vector_size(32)));
+using U8Lanes = uint8_t __attribute__((vector_size(16)));
 
 constexpr int Lanes = 16;
 constexpr int FractionBits = 5;
@@ -44,27 +44,45 @@ struct Packing {
     int redLoss, redShift, greenLoss, greenShift, blueLoss, blueShift;
 };
 
-VECTOR_HELPER U8x16 LoadBytes(const uint8_t* from)
+VECTOR_HELPER U8Lanes LoadBytes(const uint8_t* from)
 {
-    U8x16 bytes;
+    U8Lanes bytes;
     std::memcpy(&bytes, from, sizeof bytes);
     return bytes;
 }
 
-VECTOR_HELPER I16x16 LoadLanes(const int16_t* from)
+VECTOR_HELPER I16Lanes LoadLanes(const int16_t* from)
 {
-    I16x16 lanes;
+    I16Lanes lanes;
     std::memcpy(&lanes, from, sizeof lanes);
     return lanes;
 }
 
-VECTOR_HELPER void StoreLanes(int16_t* to, const I16x16& lanes) { std::memcpy(to, &lanes, sizeof lanes); }
+VECTOR_HELPER void StoreLanes(int16_t* to, const I16Lanes& lanes) { std::memcpy(to, &lanes, sizeof lanes); }
 
-VECTOR_HELPER I16x16 Clamp(const I16x16& sum)
+// Half as many shares as lanes, each stood in two neighbouring lanes: the chroma of a row that
+// has one sample for two pixels, widened as it is used rather than in a pass of its own.
+VECTOR_HELPER I16Lanes LoadDoubled(const int16_t* from)
 {
-    const I16x16 zero {};
-    const I16x16 top = zero + SumTop;
-    const I16x16 above = sum < zero ? zero : sum;
+    using I16xHalf = int16_t __attribute__((vector_size(sizeof(I16Lanes) / 2)));
+    I16xHalf half;
+    std::memcpy(&half, from, sizeof half);
+    return __builtin_shufflevector(half, half, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7);
+}
+
+// The shares of the pixels from x on, in a row of one share a pixel or, `Halved`, one for two.
+template <bool Halved>
+VECTOR_HELPER I16Lanes SharesAt(const int16_t* row, int x)
+{
+    if constexpr (Halved) return LoadDoubled(row + x / 2);
+    return LoadLanes(row + x);
+}
+
+VECTOR_HELPER I16Lanes Clamp(const I16Lanes& sum)
+{
+    const I16Lanes zero {};
+    const I16Lanes top = zero + SumTop;
+    const I16Lanes above = sum < zero ? zero : sum;
     return above > top ? top : above;
 }
 
@@ -92,8 +110,8 @@ __attribute__((target_clones("avx2", "default"))) void ChromaShares(const uint8_
     auto rest = [](int coefficient) { return static_cast<int16_t>(coefficient & ((1 << Shift) - 1)); };
     int i = 0;
     for (; i + Lanes <= samples; i += Lanes) {
-        const I16x16 cu = __builtin_convertvector(LoadBytes(u + i), I16x16) - 128;
-        const I16x16 cv = __builtin_convertvector(LoadBytes(v + i), I16x16) - 128;
+        const I16Lanes cu = __builtin_convertvector(LoadBytes(u + i), I16Lanes) - 128;
+        const I16Lanes cv = __builtin_convertvector(LoadBytes(v + i), I16Lanes) - 128;
         StoreLanes(red + i, cv * whole(c.redV) + ((cv * rest(c.redV) + Half) >> Shift));
         StoreLanes(green + i, cu * whole(c.greenU) + cv * whole(c.greenV) +
                                   ((cu * rest(c.greenU) + cv * rest(c.greenV) + Half) >> Shift));
@@ -122,10 +140,10 @@ constexpr Packing Packing555 { 3, 10, 3, 5, 3, 0 };
 
 enum class Known { Rgb565, Rgb555, None };
 
-// One row of pixels from its luma and its chroma shares. A layout known when compiling has
-// its shifts made constants (a shift by a count held in a register costs twice as much on
-// common machines); otherwise `given` says it.
-template <Known Layout>
+// One row of pixels from its luma and its chroma shares, one share a pixel or, `Halved`, one
+// for two. A layout known when compiling has its shifts made constants (a shift by a count
+// held in a register costs twice as much on common machines); otherwise `given` says it.
+template <Known Layout, bool Halved>
 VECTOR_HELPER void LumaRowIn(const uint8_t* __restrict y, const int16_t* __restrict red,
                              const int16_t* __restrict green, const int16_t* __restrict blue, int width,
                              const Coefficients& c, const Packing& given, uint16_t* __restrict out)
@@ -134,23 +152,24 @@ VECTOR_HELPER void LumaRowIn(const uint8_t* __restrict y, const int16_t* __restr
     int x = 0;
     for (; x + Lanes <= width; x += Lanes) {
         // At most 255 x 149 before the quarter, which an unsigned lane holds.
-        const U16x16 bytes = __builtin_convertvector(LoadBytes(y + x), U16x16);
-        const U16x16 scaled = (bytes * static_cast<uint16_t>(c.yMul)) >> 2;
-        const I16x16 luma = reinterpret_cast<I16x16>(scaled) + static_cast<int16_t>(c.yAdd);
+        const U16Lanes bytes = __builtin_convertvector(LoadBytes(y + x), U16Lanes);
+        const U16Lanes scaled = (bytes * static_cast<uint16_t>(c.yMul)) >> 2;
+        const I16Lanes luma = reinterpret_cast<I16Lanes>(scaled) + static_cast<int16_t>(c.yAdd);
         // Clamped before the fraction bits go, which saves a shift a channel.
-        const U16x16 r = reinterpret_cast<U16x16>(Clamp(luma + LoadLanes(red + x)));
-        const U16x16 g = reinterpret_cast<U16x16>(Clamp(luma + LoadLanes(green + x)));
-        const U16x16 b = reinterpret_cast<U16x16>(Clamp(luma + LoadLanes(blue + x)));
-        const U16x16 pixels = ((r >> (FractionBits + p.redLoss)) << p.redShift) |
+        const U16Lanes r = reinterpret_cast<U16Lanes>(Clamp(luma + SharesAt<Halved>(red, x)));
+        const U16Lanes g = reinterpret_cast<U16Lanes>(Clamp(luma + SharesAt<Halved>(green, x)));
+        const U16Lanes b = reinterpret_cast<U16Lanes>(Clamp(luma + SharesAt<Halved>(blue, x)));
+        const U16Lanes pixels = ((r >> (FractionBits + p.redLoss)) << p.redShift) |
                               ((g >> (FractionBits + p.greenLoss)) << p.greenShift) |
                               ((b >> (FractionBits + p.blueLoss)) << p.blueShift);
         std::memcpy(out + x, &pixels, sizeof pixels);
     }
     for (; x < width; ++x) {
         const int luma = ((y[x] * c.yMul) >> 2) + c.yAdd;
-        out[x] = PackScalar(ClampScalar((luma + red[x]) >> FractionBits),
-                            ClampScalar((luma + green[x]) >> FractionBits),
-                            ClampScalar((luma + blue[x]) >> FractionBits), p);
+        const int share = Halved ? x / 2 : x;
+        out[x] = PackScalar(ClampScalar((luma + red[share]) >> FractionBits),
+                            ClampScalar((luma + green[share]) >> FractionBits),
+                            ClampScalar((luma + blue[share]) >> FractionBits), p);
     }
 }
 
@@ -159,16 +178,19 @@ using LumaRowFunction = void (*)(const uint8_t*, const int16_t*, const int16_t*,
 
 // Each built twice: for machines with 256-bit integer vectors, which take the sixteen lanes
 // in one go, and for the rest; the program picks one when it starts.
-#define LUMA_ROW(name, known)                                                                                    \
-    __attribute__((target_clones("avx2", "default"))) void name(                                               \
+#define LUMA_ROW(name, known, halved)                                                                           \
+    __attribute__((target_clones("avx2", "default"))) void name(                            \
         const uint8_t* __restrict y, const int16_t* __restrict red, const int16_t* __restrict green,            \
         const int16_t* __restrict blue, int width, const Coefficients& c, const Packing& p, uint16_t* __restrict out) \
     {                                                                                                           \
-        LumaRowIn<known>(y, red, green, blue, width, c, p, out);                                               \
+        LumaRowIn<known, halved>(y, red, green, blue, width, c, p, out);                                       \
     }
-LUMA_ROW(LumaRow565, Known::Rgb565)
-LUMA_ROW(LumaRow555, Known::Rgb555)
-LUMA_ROW(LumaRowAny, Known::None)
+LUMA_ROW(LumaRow565, Known::Rgb565, false)
+LUMA_ROW(LumaRow555, Known::Rgb555, false)
+LUMA_ROW(LumaRowAny, Known::None, false)
+LUMA_ROW(LumaRow565Halved, Known::Rgb565, true)
+LUMA_ROW(LumaRow555Halved, Known::Rgb555, true)
+LUMA_ROW(LumaRowAnyHalved, Known::None, true)
 #undef LUMA_ROW
 
 bool SamePacking(const Packing& a, const Packing& b)
@@ -181,9 +203,12 @@ template <int ShiftX>
 void ConvertRows(const YuvPlanes& planes, int width, int height, const Coefficients& c, const Packing& p,
                  std::vector<int16_t>& chroma, uint8_t* pixels, int pitchBytes)
 {
-    const LumaRowFunction lumaRow = SamePacking(p, Packing565)   ? LumaRow565
-                                    : SamePacking(p, Packing555) ? LumaRow555
-                                                                 : LumaRowAny;
+    // Chroma of half the width (4:2:0 and 4:2:2, what the game's videos are) is widened as the
+    // rows use it; a quarter goes through rows of shares at pixel resolution.
+    constexpr bool Halved = ShiftX == 1;
+    const LumaRowFunction lumaRow = SamePacking(p, Packing565)   ? (Halved ? LumaRow565Halved : LumaRow565)
+                                    : SamePacking(p, Packing555) ? (Halved ? LumaRow555Halved : LumaRow555)
+                                                                 : (Halved ? LumaRowAnyHalved : LumaRowAny);
     const int samples = (width + (1 << ShiftX) - 1) >> ShiftX;
     // Three rows of shares at pixel resolution, then (when chroma is narrower) three at its own.
     const size_t stride = static_cast<size_t>(samples << ShiftX) + Lanes;
@@ -198,7 +223,7 @@ void ConvertRows(const YuvPlanes& planes, int width, int height, const Coefficie
             chromaRow = wanted;
             const uint8_t* u = planes.u + static_cast<ptrdiff_t>(wanted) * planes.uPitch;
             const uint8_t* v = planes.v + static_cast<ptrdiff_t>(wanted) * planes.vPitch;
-            if constexpr (ShiftX == 0) {
+            if constexpr (ShiftX == 0 || Halved) {
                 ChromaShares(u, v, samples, c, red, green, blue);
             } else {
                 ChromaShares(u, v, samples, c, narrow, narrow + stride, narrow + 2 * stride);

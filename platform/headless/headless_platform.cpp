@@ -113,6 +113,10 @@ std::unique_ptr<AudioOut> HeadlessPlatform::OpenAudio()
 std::unique_ptr<Mp3Decoder> HeadlessPlatform::CreateMp3Decoder() { return CreateMpg123Decoder(); }
 std::unique_ptr<VideoDecoder> HeadlessPlatform::OpenVideo(const std::string& path, VideoOpenError& error)
 {
+    if (!hasVideoLibrary) {
+        error = VideoOpenError::NoLibrary;
+        return nullptr;
+    }
     StartFfmpegVideo();
     return FfmpegVideoDecoder::Open(path, error);
 }

@@ -82,7 +82,8 @@ public:
     std::unique_ptr<AudioOut> OpenAudio() override;
     // The real decoder: decoding needs no device.
     std::unique_ptr<Mp3Decoder> CreateMp3Decoder() override;
-    // Real videos through the desktop's decoder, so that tests play real files.
+    // Real videos through the desktop's decoder, so that tests play real files; none at all
+    // (NoLibrary) when `hasVideoLibrary` is cleared, as on a desktop without the decoder's library.
     std::unique_ptr<VideoDecoder> OpenVideo(const std::string& path, VideoOpenError& error) override;
 
     // The window the engine opened last, or the one a test made with MakeWindow.
@@ -92,6 +93,7 @@ public:
     std::vector<std::string> messageBoxes;
     WindowOptions lastOptions;
     bool hasAudio = false;
+    bool hasVideoLibrary = true;
     // The sound device the engine opened last; valid while the engine keeps it.
     HeadlessAudioOut* audio = nullptr;
 };

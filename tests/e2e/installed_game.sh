@@ -27,6 +27,7 @@ fi
 # Where the standards put things.
 app=org.zandoriel.Zandoriel
 expected=(usr/games/zandoriel usr/lib/games/zandoriel/main usr/lib/games/zandoriel/loader
+  usr/lib/games/zandoriel/libzandoriel_video.so
   usr/share/games/zandoriel/data_demo/ascreen/a_start.as usr/lib/games/zandoriel/data_demo/ascreen/a_start.as
   usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$app.svg usr/share/man/man6/zandoriel.6.gz
@@ -38,6 +39,12 @@ for file in "${expected[@]}"; do
   [[ -e "$root/$file" ]] || fail "not installed: /$file"
 done
 [[ -x "$root/usr/games/zandoriel" ]] || fail "the zandoriel command is not executable"
+# FFmpeg's libraries come with the first video, through the video library beside main, and
+# not with the game's start.
+! readelf -d "$root/usr/lib/games/zandoriel/main" | grep -q 'NEEDED.*libav' ||
+  fail "main loads FFmpeg's libraries at start: $(readelf -d "$root/usr/lib/games/zandoriel/main" | grep libav)"
+readelf --dyn-syms "$root/usr/lib/games/zandoriel/libzandoriel_video.so" | grep -q ' ZandorielOpenVideo$' ||
+  fail "the video library has no entry point"
 [[ "$(readlink "$root/usr/lib/games/zandoriel/data_demo")" == ../../../share/games/zandoriel/data_demo ]] ||
   fail "the data link is not relative: $(readlink "$root/usr/lib/games/zandoriel/data_demo")"
 [[ "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/48x48/apps/$app.png")" == 48x48 ]] ||

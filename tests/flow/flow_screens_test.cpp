@@ -162,6 +162,22 @@ TEST_F(FlowScreensTest, LogosLastNineSecondsUnlessSkippedAndOnlyTheMakerPlaysMus
     }
 }
 
+// The game's first picture is the publisher's logo, and it goes up as soon as it is loaded:
+// in the loop's first frame, before any tick ran.
+TEST_F(FlowScreensTest, ALogoIsShownBeforeItsFirstTick)
+{
+    WriteScreenPicture("_vorpenna", { 1, 2, 3 });
+    // The clock stands still, so no tick ever falls due; the window closes in the first frame.
+    std::string shownFirst;
+    TestWindow().script = [&](int) {
+        shownFirst = ShownAt();
+        TestWindow().QueueQuit();
+    };
+    EXPECT_THROW(FrameLoop(std::make_unique<LogoScreen>("_vorpenna"), false), ExceptionQuit);
+    EXPECT_EQ(shownFirst, "_vorpenna");
+    EXPECT_EQ(TestWindow().presents, 1);
+}
+
 TEST_F(FlowScreensTest, AMovieRevealsPlaysAndClosesAndASkipSilencesIt)
 {
     WriteScreenPicture("black2", { 0, 0, 0 });

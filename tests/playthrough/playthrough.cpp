@@ -62,6 +62,7 @@
 #include "games/xylophone/melody.h"
 #include "games/xylophone/xylophone_screen.h"
 #include "platform/desktop.h"
+#include "platform/ffmpeg/ffmpeg_video_plugin.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/virtual_keys.h"
 #include "scene/scene_areas.h"
@@ -69,6 +70,7 @@
 #include "shell/game_timer.h"
 #include "shell/settings.h"
 #include "shell/settings_store.h"
+#include "support/built_game.h"
 
 namespace fs = std::filesystem;
 
@@ -211,7 +213,8 @@ public:
     std::vector<std::string> messages;
 
 private:
-    std::unique_ptr<Platform> desktop = CreateDesktopPlatform();
+    // The video library of this build, beside its main rather than beside this program.
+    std::unique_ptr<Platform> desktop = CreateDesktopPlatform((BuiltGameDir() / VideoPluginFileName).string());
 };
 
 class WindowHands : public BotHands {

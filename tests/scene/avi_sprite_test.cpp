@@ -252,6 +252,25 @@ TEST_F(AviSpriteTest, FilesThatAreNoVideoAreRefused)
     }
 }
 
+// A desktop without the video decoder's library still plays its scenes: the video's place
+// stays empty, and neither an error box nor an exception ends the game.
+TEST_F(AviSpriteTest, ScenesPlayOnWithoutTheVideoLibrary)
+{
+    MakeVideo(folder, "fire", "-c:v rawvideo -pix_fmt bgr24", 15);
+    folder.Write("data_demo/ascreen/hall.as", ":AviSprite\nstrName: fire\nPos: 100,50\nstrAnimName: fire\n:End\n");
+    platform.hasVideoLibrary = false;
+    RegisterGameSceneClasses();
+    ActiveScreen screen;
+    EXPECT_NO_THROW(screen.Load("hall"));
+    AviSprite* sprite = screen.FindObjectAs<AviSprite>("fire");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FALSE(sprite->IsOpen());
+    sprite->Update();
+    EXPECT_EQ(DrawnFrame(*sprite), -2) << "nothing drawn over the backdrop";
+    EXPECT_EQ(frame.At(SpriteX + 3, SpriteY + 3), Backdrop);
+    EXPECT_TRUE(platform.messageBoxes.empty());
+}
+
 // A decoder whose frames are one 16-bit value each (the frame number + 1), counting its
 // decodes and whether it was closed.
 struct FakeDecoder : VideoDecoder {
