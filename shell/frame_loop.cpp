@@ -165,7 +165,7 @@ int FrameLoop(std::unique_ptr<Screen> owned, bool /*drawEveryFrame*/)
     drawBeforeTick = false;
     screen->Begin();
     gameTimer.Reset();
-    if (screen->running && drawBeforeTick) DrawFrame(*screen, frameSurface);
+    if (screen->running && drawBeforeTick) DrawFrame(*screen, *frameSurface);
     drawBeforeTick = false;
     while (screen->running) {
         if (PumpOneWindowEvent()) continue;
