@@ -14,7 +14,9 @@
 
 // The bot looks a second ahead: it tries turning left or right for a while and then driving
 // straight, drives a copy of the game along each, and takes the way that cuts most, stays
-// clear of obstacles, and ends nearest (counting the turn) to grass still to cut.
+// clear of obstacles, and ends nearest (counting the turn) to grass still to cut. On slow hands
+// a key goes down a reaction after the bot chose it, while letting go is quick: a plan that
+// presses a new key drives straight until the key lands.
 namespace mower_bot {
 
 using namespace mower;
@@ -29,9 +31,12 @@ struct Plan {
     // Ticks of turning before driving straight, and which way (-1 left, 1 right).
     int turnTicks = 0;
     int direction = 0;
+    // Ticks of driving straight before the turn, while its key is on the way.
+    int delay = 0;
     MowerInput InputAt(int tick) const
     {
-        if (tick >= turnTicks || direction == 0) return {};
+        tick -= delay;
+        if (tick < 0 || tick >= turnTicks || direction == 0) return {};
         return direction < 0 ? MowerInput { true, false } : MowerInput { false, true };
     }
 };
@@ -76,13 +81,13 @@ inline double CostToNearestCell(const MowerGame& game)
     return best;
 }
 
-// Drives a copy of the game along the plan; -1e9 when it wrecks the mower.
-inline double Score(const MowerGame& game, const Plan& plan)
+// Drives a copy of the game along the plan for `horizon` ticks; -1e9 when it wrecks the mower.
+inline double Score(const MowerGame& game, const Plan& plan, int horizon = Horizon)
 {
     MowerGame copy = game;
     Quiet quiet;
     const int before = UncutCells(copy);
-    for (int tick = 0; tick < Horizon; ++tick) {
+    for (int tick = 0; tick < horizon; ++tick) {
         copy.Tick(plan.InputAt(tick), quiet);
         if (copy.wrecked) return -1e9 + tick;
         if (copy.won) return 1e9;
@@ -92,14 +97,17 @@ inline double Score(const MowerGame& game, const Plan& plan)
            - 0.5 * plan.turnTicks;
 }
 
-inline Plan BestPlan(const MowerGame& game)
+// The best plan from `game` for hands that hold the key of `held` (-1 left, 1 right, 0 none)
+// and press a new key `lead` ticks after choosing it; the plans look as much further ahead.
+inline Plan BestPlan(const MowerGame& game, int held = 0, int lead = 0)
 {
+    const int horizon = Horizon + lead;
     Plan best;
-    double bestScore = Score(game, best);
+    double bestScore = Score(game, best, horizon);
     for (int direction : { -1, 1 }) {
         for (int turnTicks : { 3, 6, 9, 12, 15, 21, 27, Horizon }) {
-            const Plan plan { turnTicks, direction };
-            const double score = Score(game, plan);
+            const Plan plan { turnTicks == Horizon ? horizon : turnTicks, direction, direction == held ? 0 : lead };
+            const double score = Score(game, plan, horizon);
             if (score > bestScore) best = plan, bestScore = score;
         }
     }
@@ -122,11 +130,15 @@ public:
             Hold(hands, false, false);
             return 1;
         }
-        if (game.startDelay > TicksPerPlan) {
+        const int lead = hands.LeadTicks(mouseState.x, mouseState.y);
+        if (game.startDelay > TicksPerPlan + lead) {
             Hold(hands, false, false);
-            return std::clamp(game.startDelay - TicksPerPlan, 1, GameTimer::MaxTicksPerFrame);
+            return std::clamp(game.startDelay - TicksPerPlan - lead, 1, GameTimer::MaxTicksPerFrame);
         }
-        const MowerInput input = BestPlan(game).InputAt(0);
+        const int held = leftHeld ? -1 : rightHeld ? 1 : 0;
+        const Plan plan = BestPlan(game, held, lead);
+        // A plan that waits for its key presses the key now; its straight start is the wait.
+        const MowerInput input = plan.delay > 0 ? Plan { plan.turnTicks, plan.direction }.InputAt(0) : plan.InputAt(0);
         Hold(hands, input.left, input.right);
         return TicksPerPlan;
     }
