@@ -16,7 +16,8 @@
 // straight, drives a copy of the game along each, and takes the way that cuts most, stays
 // clear of obstacles, and ends nearest (counting the turn) to grass still to cut. On slow hands
 // a key goes down a reaction after the bot chose it, while letting go is quick: a plan that
-// presses a new key drives straight until the key lands.
+// presses a new key drives straight until the key lands, and it must stay clear of obstacles
+// also when the key lands half a lead later than meant.
 namespace mower_bot {
 
 using namespace mower;
@@ -107,7 +108,12 @@ inline Plan BestPlan(const MowerGame& game, int held = 0, int lead = 0)
     for (int direction : { -1, 1 }) {
         for (int turnTicks : { 3, 6, 9, 12, 15, 21, 27, Horizon }) {
             const Plan plan { turnTicks == Horizon ? horizon : turnTicks, direction, direction == held ? 0 : lead };
-            const double score = Score(game, plan, horizon);
+            double score = Score(game, plan, horizon);
+            if (plan.delay > 0) {
+                Plan late = plan;
+                late.delay += lead / 2;
+                score = std::min(score, Score(game, late, horizon));
+            }
             if (score > bestScore) best = plan, bestScore = score;
         }
     }
