@@ -17,7 +17,9 @@
 // clear of obstacles, and ends nearest (counting the turn) to grass still to cut. On slow hands
 // a key goes down a reaction after the bot chose it, while letting go is quick: a plan that
 // presses a new key drives straight until the key lands, and it must stay clear of obstacles
-// also when the key lands half a lead later than meant.
+// also when the key lands half a lead later than meant. Slow hands can leave the bot circling
+// round the last patches: when nothing has been cut for a while, it turns towards the nearest
+// patch and drives straight at it, as long as that is safe.
 namespace mower_bot {
 
 using namespace mower;
@@ -120,6 +122,35 @@ inline Plan BestPlan(const MowerGame& game, int held = 0, int lead = 0)
     return best;
 }
 
+// The nearest cell still to cut: its centre; false when none is left.
+inline bool NearestCell(const MowerGame& game, double& cx, double& cy)
+{
+    double best = 1e18;
+    for (int column = 0; column < game.grid.columns; ++column) {
+        for (int row = 0; row < game.grid.rows; ++row) {
+            if (game.grass[column][row] != Uncut || game.blocked[column][row]) continue;
+            const double x = game.grid.x1 + (column + 0.5) * game.grid.cellWidth;
+            const double y = game.grid.y1 + (row + 0.5) * game.grid.cellHeight;
+            const double distance = std::hypot(x - game.x, y - game.y);
+            if (distance < best) best = distance, cx = x, cy = y;
+        }
+    }
+    return best < 1e18;
+}
+
+// Straight at the nearest cell: turning towards it until it lies ahead; nothing when none is left.
+inline Plan TowardsNearestCell(const MowerGame& game)
+{
+    constexpr double AheadDegrees = 10;
+    double cx = 0, cy = 0;
+    if (!NearestCell(game, cx, cy)) return {};
+    double turn = std::atan2(cy - game.y, cx - game.x) * 180 / Pi - game.heading;
+    while (turn > 180) turn -= 360;
+    while (turn < -180) turn += 360;
+    if (std::abs(turn) < AheadDegrees) return {};
+    return Plan { static_cast<int>(std::abs(turn) / game.driving.steering) + 1, turn < 0 ? -1 : 1 };
+}
+
 class Bot {
 public:
     int Frame(MowerScreen& screen, BotHands& hands)
@@ -142,7 +173,14 @@ public:
             return std::clamp(game.startDelay - TicksPerPlan - lead, 1, GameTimer::MaxTicksPerFrame);
         }
         const int held = leftHeld ? -1 : rightHeld ? 1 : 0;
-        const Plan plan = BestPlan(game, held, lead);
+        const int uncut = UncutCells(game);
+        if (uncut != lastUncut) lastUncut = uncut, lastCut = hands.ticks;
+        Plan plan = BestPlan(game, held, lead);
+        if (lead > 0 && hands.ticks - lastCut > CirclingTicks) {
+            Plan straight = TowardsNearestCell(game);
+            straight.delay = straight.direction == 0 || straight.direction == held ? 0 : lead;
+            if (Score(game, straight, Horizon + lead) > -1e8) plan = straight;
+        }
         // A plan that waits for its key presses the key now; its straight start is the wait.
         const MowerInput input = plan.delay > 0 ? Plan { plan.turnTicks, plan.direction }.InputAt(0) : plan.InputAt(0);
         Hold(hands, input.left, input.right);
@@ -163,7 +201,11 @@ private:
         leftHeld = left, rightHeld = right;
     }
 
-    int lastLevel = 0;
+    // Ten seconds without a cell cut, and the bot is going round in circles.
+    static constexpr long long CirclingTicks = 300;
+
+    int lastLevel = 0, lastUncut = -1;
+    long long lastCut = 0;
     bool leftHeld = false, rightHeld = false, wasEnding = false;
 };
 
