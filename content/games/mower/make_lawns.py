@@ -19,9 +19,9 @@ LAWN_WIDTH, LAWN_HEIGHT = 640, 480
 # obstacles as (kind, column, row, columns wide, rows high) in its cells, and the start.
 LEVELS = [
     dict(cell=(80, 80), margin=22, start=(320, 240), obstacles=[("bush", 6, 4, 1, 1)]),
-    dict(cell=(80, 80), margin=18, start=(320, 240), obstacles=[("flowers", 1, 4, 2, 1), ("stone", 6, 1, 1, 1)]),
-    dict(cell=(80, 60), margin=12, start=(320, 360), obstacles=[("pond", 3, 1, 2, 2), ("bush", 6, 5, 1, 1)]),
-    dict(cell=(80, 60), margin=12, start=(96, 420), obstacles=[("bush", 1, 1, 1, 1), ("flowers", 4, 4, 2, 1),
+    dict(cell=(80, 80), margin=20, start=(320, 240), obstacles=[("flowers", 1, 4, 2, 1), ("stone", 6, 1, 1, 1)]),
+    dict(cell=(80, 60), margin=15, start=(320, 360), obstacles=[("pond", 3, 1, 2, 2), ("bush", 6, 5, 1, 1)]),
+    dict(cell=(80, 60), margin=15, start=(96, 420), obstacles=[("bush", 1, 1, 1, 1), ("flowers", 4, 4, 2, 1),
                                                                ("stone", 6, 1, 1, 1)]),
 ]
 

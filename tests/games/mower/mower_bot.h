@@ -17,7 +17,8 @@
 // clear of obstacles, and ends nearest (counting the turn) to grass still to cut. On slow hands
 // a key goes down a reaction after the bot chose it, while letting go is quick: a plan that
 // presses a new key drives straight until the key lands, and it must stay clear of obstacles
-// also when the key lands half a lead later than meant. Slow hands can leave the bot circling
+// also when the key lands up to half a second later or half a lead sooner than meant (a child's
+// reaction wavers, and a key waits its turn after the one before). Slow hands can leave the bot circling
 // round the last patches: when nothing has been cut for a while, it turns towards the nearest
 // patch and drives straight at it, as long as that is safe.
 namespace mower_bot {
@@ -29,6 +30,8 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr int TicksPerPlan = 3;
 constexpr int Horizon = 33;
 constexpr int CellScore = 400;
+// How late a slow hand's key may land, at most, that the bot still steers clear of obstacles.
+constexpr int MostLateTicks = 15;
 
 struct Plan {
     // Ticks of turning before driving straight, and which way (-1 left, 1 right).
@@ -112,9 +115,11 @@ inline Plan BestPlan(const MowerGame& game, int held = 0, int lead = 0)
             const Plan plan { turnTicks == Horizon ? horizon : turnTicks, direction, direction == held ? 0 : lead };
             double score = Score(game, plan, horizon);
             if (plan.delay > 0) {
-                Plan late = plan;
-                late.delay += lead / 2;
-                score = std::min(score, Score(game, late, horizon));
+                for (int wavering : { std::min(lead, MostLateTicks), -lead / 2 }) {
+                    Plan off = plan;
+                    off.delay += wavering;
+                    score = std::min(score, Score(game, off, horizon));
+                }
             }
             if (score > bestScore) best = plan, bestScore = score;
         }
