@@ -21,8 +21,8 @@ LEVELS = [
     dict(cell=(80, 80), margin=22, start=(320, 240), obstacles=[("bush", 6, 4, 1, 1)]),
     dict(cell=(80, 80), margin=20, start=(320, 240), obstacles=[("flowers", 1, 4, 2, 1), ("stone", 6, 1, 1, 1)]),
     dict(cell=(80, 60), margin=15, start=(320, 360), obstacles=[("pond", 3, 1, 2, 2), ("bush", 6, 5, 1, 1)]),
-    dict(cell=(80, 60), margin=15, start=(96, 420), obstacles=[("bush", 1, 1, 1, 1), ("flowers", 4, 4, 2, 1),
-                                                               ("stone", 6, 1, 1, 1)]),
+    dict(cell=(80, 60), margin=15, start=(96, 420), obstacles=[("bush", 2, 2, 1, 1), ("flowers", 4, 4, 2, 1),
+                                                               ("stone", 5, 1, 1, 1)]),
 ]
 
 
