@@ -3,29 +3,32 @@
 to paint on its three lawn pictures (obstaclesNN.svg), so that blocked cells and obstacles
 always agree. Run it after changing LEVELS and commit what it writes.
 
-Every obstacle fills whole cells of the 16 by 12 lawn (40 pixels each), leaving a margin, and
-obstacles stand at least two cells apart, so that the mower can reach every other cell.
+Every obstacle fills whole cells of its level's lawn, leaving a margin, and obstacles stand at
+least two cells apart, so that the mower can reach every other cell. The first lawns have big
+cells, so that a small child has few of them to cut; the later ones have smaller cells and more
+obstacles.
 """
 
 import os
 import random
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CELL = 40
-
-# Each level: obstacles as (kind, column, row, columns wide, rows high), and the start.
+LAWN_WIDTH, LAWN_HEIGHT = 640, 480
+# Each level: the cell size (width, height), how much smaller than its cells an obstacle is drawn
+# on every side (a small obstacle in a big cell leaves a wide berth to a mower steered late),
+# obstacles as (kind, column, row, columns wide, rows high) in its cells, and the start.
 LEVELS = [
-    dict(start=(320, 240), obstacles=[("stone", 3, 2, 1, 1), ("bush", 12, 9, 1, 1)]),
-    dict(start=(320, 240), obstacles=[("flowers", 5, 8, 2, 1), ("stone", 11, 2, 1, 1), ("stump", 2, 3, 1, 1)]),
-    dict(start=(320, 360), obstacles=[("pond", 7, 2, 2, 2), ("stone", 3, 7, 1, 1), ("bush", 12, 7, 1, 1)]),
-    dict(start=(100, 420), obstacles=[("bush", 3, 3, 1, 1), ("stone", 12, 3, 1, 1), ("flowers", 7, 6, 2, 1),
-                                      ("stump", 3, 9, 1, 1), ("pond", 11, 8, 2, 2)]),
+    dict(cell=(80, 80), margin=22, start=(320, 240), obstacles=[("bush", 6, 4, 1, 1)]),
+    dict(cell=(80, 80), margin=20, start=(320, 240), obstacles=[("flowers", 1, 4, 2, 1), ("stone", 6, 1, 1, 1)]),
+    dict(cell=(80, 60), margin=15, start=(320, 360), obstacles=[("pond", 3, 1, 2, 2), ("bush", 6, 5, 1, 1)]),
+    dict(cell=(80, 60), margin=15, start=(96, 420), obstacles=[("bush", 2, 2, 1, 1), ("flowers", 4, 4, 2, 1),
+                                                               ("stone", 5, 1, 1, 1)]),
 ]
 
 
-def obstacle_svg(kind, column, row, wide, high):
-    x, y = column * CELL + 5, row * CELL + 5
-    w, h = wide * CELL - 10, high * CELL - 10
+def obstacle_svg(cell, margin, kind, column, row, wide, high):
+    x, y = column * cell[0] + margin, row * cell[1] + margin
+    w, h = wide * cell[0] - 2 * margin, high * cell[1] - 2 * margin
     cx, cy = x + w / 2, y + h / 2
     outline = 'stroke="#3a2314" stroke-width="4" stroke-linejoin="round"'
     if kind == "stone":
@@ -68,7 +71,8 @@ def blocks(obstacles):
 
 def main():
     for number, level in enumerate(LEVELS, 1):
-        art = "".join(obstacle_svg(*o) for o in level["obstacles"])
+        cell = level["cell"]
+        art = "".join(obstacle_svg(cell, level["margin"], *o) for o in level["obstacles"])
         with open(os.path.join(HERE, "obstacles%02d.svg" % number), "w") as out:
             out.write("<!-- Obstacles of level %d, written by make_lawns.py. -->\n%s\n" % (number, art))
         lines = [
@@ -76,8 +80,8 @@ def main():
             '(background "lawn%02d-cut")' % number,
             '(foreground "lawn%02d")' % number,
             '(collision "lawn%02d-hit")' % number,
-            "(voxWidth %d) (voxHeight %d)" % (CELL, CELL),
-            "(voxXcnt 16) (voxYcnt 12)",
+            "(voxWidth %d) (voxHeight %d)" % cell,
+            "(voxXcnt %d) (voxYcnt %d)" % (LAWN_WIDTH // cell[0], LAWN_HEIGHT // cell[1]),
             "(mapX1 0) (mapY1 0) (mapX2 639) (mapY2 479)",
             "(mControlSensitivity 6.0) (mVelocityMax 4.0) (mVelocityDamp 0.95) (mAcceleration 0.4) (mFullSpeed 1)",
             "(mStartPos %d %d)" % level["start"],

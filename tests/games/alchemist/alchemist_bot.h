@@ -14,7 +14,8 @@
 
 // The bot keeps the bar under the ball's landing point and, as the ball arrives, sweeps the
 // bar across that point at the speed that bends the bounce towards the lowest brick. When no
-// brick has broken for a while it aims at others in turn.
+// brick has broken for a while it aims at others in turn. Slow hands move the bar late: the bot
+// sweeps that much earlier, and the bar is on its way to a landing point as soon as it is known.
 namespace alchemist_bot {
 
 using namespace alchemist;
@@ -110,17 +111,24 @@ public:
         const Landing landing = PredictLanding(game);
         if (landing.ticks <= 0) return 1;
         int mouse = MouseFor(game, landing.x);
-        if (landing.ticks == 2 && count > 0) sweepMove = AimingMouseMove(game, landing, bricks[choice % count]);
+        // Ticks until a move asked for now reaches the bar.
+        const int lead = hands.LeadTicks(mouse, mouseState.y);
+        const int ticks = landing.ticks - lead;
+        // The sweep is chosen up to its first move (a slow hand's lead wavers as it travels).
+        if (ticks >= 2 && count > 0) sweepMove = AimingMouseMove(game, landing, bricks[choice % count]);
         // One tick before the landing the bar stands on one side of the point, at the
         // landing on the other.
-        if (landing.ticks == 2) mouse -= sweepMove / 2;
-        if (landing.ticks == 1) mouse += sweepMove - sweepMove / 2;
+        if (ticks == 2) mouse -= sweepMove / 2;
+        if (ticks == 1) mouse += sweepMove - sweepMove / 2;
         mouse = std::clamp(mouse, 0, MouseRight);
-        if (mouse != mouseState.x) {
+        // The bots' own hands move at once; slow hands have their last move still on the way.
+        const int barMouse = lead > 0 ? askedMouse : mouseState.x;
+        if (mouse != barMouse) {
             hands.QueueMouseMove(mouse, mouseState.y);
+            askedMouse = mouse;
             return 1;
         }
-        return std::clamp(landing.ticks - 3, 1, GameTimer::MaxTicksPerFrame);
+        return std::clamp(ticks - 3, 1, GameTimer::MaxTicksPerFrame);
     }
 
     int levelsSeen = 0;
@@ -128,7 +136,7 @@ public:
     std::string levelTicks;
 
 private:
-    int lastBricks = -1, quietFrames = 0, choice = 0, lastLevel = 0, sweepMove = 0;
+    int lastBricks = -1, quietFrames = 0, choice = 0, lastLevel = 0, sweepMove = 0, askedMouse = -1;
 };
 
 } // namespace alchemist_bot

@@ -13,7 +13,8 @@
 
 // The bot serves one plate at a time on each counter, and only where a hungry pig waits, so
 // that no plate slides off the end; it runs to catch every empty plate in time, and between
-// plates it serves the counter whose hungry pig is nearest.
+// plates it serves the counter whose hungry pig is nearest. On slow hands every press lands
+// later than the bot decides it, so it counts that lead into each step it plans.
 namespace cook_bot {
 
 using namespace cook;
@@ -73,6 +74,8 @@ public:
             return 1;
         };
         auto step = [&](int counter) { return press(counter < game.cookCounter ? vk::Up : vk::Down); };
+        // Keys need no pointer: the lead is the hand's reaction alone.
+        const int stepTicks = PressTicks + hands.LeadTicks(mouseState.x, mouseState.y);
 
         // The empty plate that breaks first, when it needs the cook now.
         int catchCounter = -1;
@@ -83,7 +86,7 @@ public:
             if (left < soonest) soonest = left, catchCounter = plate.counter;
         }
         const int stepsToCatch = catchCounter < 0 ? 0 : std::abs(catchCounter - game.cookCounter);
-        const bool mustCatch = catchCounter >= 0 && soonest < (stepsToCatch + 1) * PressTicks + ThrowTicks + 4;
+        const bool mustCatch = catchCounter >= 0 && soonest < (stepsToCatch + 1) * stepTicks + ThrowTicks + 4;
         if (mustCatch && catchCounter != game.cookCounter) return step(catchCounter);
         // Quiet moments (no plate coming back, nothing thrown) pass a few ticks at a time.
         const int quietTicks = catchCounter < 0 ? GameTimer::MaxTicksPerFrame : 1;
@@ -102,7 +105,7 @@ public:
         if (serve < 0) return quietTicks;
         // Going elsewhere to serve is fine only when no empty plate will want the cook meanwhile.
         if (serve != game.cookCounter) {
-            if (catchCounter >= 0 && soonest < (Counters + 1) * PressTicks + ThrowTicks + 8) return 1;
+            if (catchCounter >= 0 && soonest < (Counters + 1) * stepTicks + ThrowTicks + 8) return 1;
             return step(serve);
         }
         return press(vk::Space);
