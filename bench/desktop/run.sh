@@ -24,6 +24,17 @@ results="$build/bench/desktop.txt"
 : > "$results"
 
 begin_display_session desktop-bench || { echo "bench: no virtual display" >&2; exit 1; }
+# However the run ends, neither program outlives it (a game left without its display would go on
+# using the machine the next measurement runs on).
+FLOOR_PID=""
+end_bench() {
+  local pid
+  for pid in "$FLOOR_PID" "$PROGRAM_PID"; do [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; done
+  sleep 1
+  for pid in "$FLOOR_PID" "$PROGRAM_PID"; do [[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null; done
+  end_display_session
+}
+trap end_bench EXIT
 mkdir -p "$WORK/game" "$WORK/config"
 ln -s "$game_dir/main" "$WORK/game/main"
 ln -s "$game_dir/data_demo" "$WORK/game/data_demo"
