@@ -41,6 +41,21 @@ int BlendChannel(uint16_t pixel, uint16_t mask, int shift, int loss, int edgeCha
     return ((blended >> loss) << shift) & mask;
 }
 
+// The part of the picture `given` that lands in `clipped` once it is drawn mirrored.
+Rect MirroredPart(const Rect& given, const Rect& clipped, bool leftRight, bool topBottom)
+{
+    Rect part = clipped;
+    if (leftRight) {
+        part.left = given.left + given.right - clipped.right;
+        part.right = given.left + given.right - clipped.left;
+    }
+    if (topBottom) {
+        part.top = given.top + given.bottom - clipped.bottom;
+        part.bottom = given.top + given.bottom - clipped.top;
+    }
+    return part;
+}
+
 } // namespace
 
 Bitmap::Bitmap(Surface picture, std::vector<EdgePixel> edgePixels)
@@ -121,15 +136,7 @@ void Bitmap::DrawKeyed(int x, int y, int flags, const Rect& given, const Rect& c
     if (!leftRight && !topBottom) {
         blit::CopyKeyed(*display.target, x, y, *surface, clipped, colorKey);
     } else {
-        Rect turned = clipped;
-        if (leftRight) {
-            turned.left = given.left + given.right - clipped.right;
-            turned.right = given.left + given.right - clipped.left;
-        }
-        if (topBottom) {
-            turned.top = given.top + given.bottom - clipped.bottom;
-            turned.bottom = given.top + given.bottom - clipped.top;
-        }
+        const Rect turned = MirroredPart(given, clipped, leftRight, topBottom);
         blit::CopyKeyedMirrored(*display.target, x, y, *surface, turned, colorKey, leftRight, topBottom);
     }
     if (!edges.empty() && display.highQuality) BlendEdges(x, y, flags, given, clipped);
@@ -145,15 +152,7 @@ void Bitmap::BlendEdges(int x, int y, int flags, const Rect& given, const Rect& 
     const bool topBottom = (flags & draw::MirrorTopBottom) != 0;
     // The part of the picture whose edges land inside the clipped rectangle: the rectangle
     // itself, turned back where the picture is mirrored.
-    Rect from = clipped;
-    if (leftRight) {
-        from.left = given.left + given.right - clipped.right;
-        from.right = given.left + given.right - clipped.left;
-    }
-    if (topBottom) {
-        from.top = given.top + given.bottom - clipped.bottom;
-        from.bottom = given.top + given.bottom - clipped.top;
-    }
+    const Rect from = MirroredPart(given, clipped, leftRight, topBottom);
     // The target row of a picture row, and the pixel of an edge in it.
     const auto rowOf = [&](int row) {
         const int ey = topBottom ? given.top + given.bottom - 1 - row : row;
