@@ -22,6 +22,13 @@ start_xvfb() {
     sleep 0.1
   done
   export DISPLAY=":$(head -n 1 "$number_file")"
+  # The number is written once the server listens; wait until it also answers a client, so that
+  # the first program started never finds the display closed.
+  waited=0
+  until xwininfo -root >/dev/null 2>&1; do
+    (( waited++ < 50 )) || { echo "Xvfb on $DISPLAY does not answer:" >&2; cat "$work/xvfb.log" >&2; return 1; }
+    sleep 0.1
+  done
 }
 
 stop_xvfb() {
