@@ -15,7 +15,9 @@ start_xvfb() {
   command -v Xvfb >/dev/null || { echo "Xvfb is missing (tools/setup.sh installs it)" >&2; return 1; }
   # -displayfd: the server chooses the first free display and writes its number to fd 5.
   # shellcheck disable=SC2086 # the screens are several words
-  Xvfb -displayfd 5 ${XVFB_SCREENS:--screen 0 800x600x24} -nolisten tcp 5>"$number_file" 2>"$work/xvfb.log" &
+  # -noreset: a server that resets when its last client leaves refuses the next one for a moment,
+  # which is when a test starts its next program.
+  Xvfb -displayfd 5 ${XVFB_SCREENS:--screen 0 800x600x24} -nolisten tcp -noreset 5>"$number_file" 2>"$work/xvfb.log" &
   XVFB_PID=$!
   while [[ ! -s "$number_file" ]]; do
     (( waited++ < 100 )) || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; return 1; }
