@@ -12,9 +12,9 @@ import tempfile
 import unittest
 
 REPO = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../.."))
-spec = importlib.util.spec_from_file_location("build_data", os.path.join(REPO, "tools", "build_data.py"))
-build_data = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(build_data)
+loader_of = importlib.util.spec_from_file_location("build_data", os.path.join(REPO, "tools", "build_data.py"))
+build_data = importlib.util.module_from_spec(loader_of)
+loader_of.loader.exec_module(build_data)
 
 
 class DataLinkTest(unittest.TestCase):
