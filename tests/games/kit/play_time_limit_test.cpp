@@ -21,11 +21,12 @@ protected:
     }
 };
 
-// The time runs out a second into the first level (the limit's clock shortened): the child
-// finishes the level, is not asked about the next one, and the hub then walks to bed.
+// The time runs out at the first tick of the first level (the limit's clock shortened to one
+// tick, since a lucky deal can win the first level within a second): the child finishes the
+// level, is not asked about the next one, and the hub then walks to bed.
 TEST_F(PlayTimeLimitTest, TheRunningLevelEndsThenTheWalkLeadsToTheGoodNightScene)
 {
-    constexpr int LimitTicks = 30;
+    constexpr int LimitTicks = 1;
     twins_bot::Bot bot;
     bool limitSet = false;
     int gameTicksAfterTimeUp = 0;
