@@ -24,6 +24,7 @@ constexpr TgaPixel Blue { 0, 0, 255 };
 constexpr TgaPixel White { 255, 255, 255 };
 constexpr PixelMasks Layout565 { 0xF800, 0x07E0, 0x001F };
 constexpr PixelMasks Layout555 { 0x7C00, 0x03E0, 0x001F };
+constexpr PixelMasks LayoutBgr565 { 0x001F, 0x07E0, 0xF800 };
 constexpr uint16_t PureGreen565 = 2016;
 
 // Offsets of the header fields the tests change.
@@ -46,6 +47,18 @@ TgaImage ThreeByTwo()
     image.At(0, 1) = White;
     image.At(1, 1) = TgaPixel { 10, 20, 30 };
     image.At(2, 1) = TgaPixel { 200, 100, 50 };
+    return image;
+}
+
+// A picture wide enough for a row to be packed many pixels at a time and still end in a
+// remainder, every pixel a different colour.
+TgaImage WideVaried()
+{
+    TgaImage image(37, 3);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            image.At(x, y) = TgaPixel { static_cast<uint8_t>(x * 7 + y * 91), static_cast<uint8_t>(255 - x * 5 - y),
+                                        static_cast<uint8_t>(x * 13 + y * 29) };
     return image;
 }
 
@@ -113,19 +126,25 @@ std::string MaskError(const std::string& path)
 TEST_F(TgaTest, LoadsOpaquePicturesTopRowFirstInEachLayout)
 {
     const TgaImage image = ThreeByTwo();
+    const TgaImage wide = WideVaried();
     const std::string path = Write("opaque.tga", image);
+    const std::string widePath = Write("wide.tga", wide);
     struct Case {
         const char* name;
         PixelMasks layout;
         uint16_t white;
     };
-    for (const Case& c : { Case { "5-6-5", Layout565, 65535 }, Case { "5-5-5", Layout555, 32767 } }) {
+    for (const Case& c : { Case { "5-6-5", Layout565, 65535 }, Case { "5-5-5", Layout555, 32767 },
+                           Case { "blue on top", LayoutBgr565, 65535 } }) {
         display.AnalyseMasks(c.layout);
         std::optional<TgaPicture> picture = LoadTga(path, display.Layout());
         ASSERT_TRUE(picture) << c.name;
         ExpectPixels(picture->surface, image, c.name);
         EXPECT_EQ(picture->surface.At(0, 1), c.white) << c.name;
         EXPECT_TRUE(picture->edges.empty()) << c.name;
+        std::optional<TgaPicture> widePicture = LoadTga(widePath, display.Layout());
+        ASSERT_TRUE(widePicture) << c.name;
+        ExpectPixels(widePicture->surface, wide, c.name);
     }
 }
 
@@ -197,6 +216,36 @@ TEST_F(TgaTest, ThreeHalfTransparentPixelsGiveThreeEdgesInReadingOrder)
         EXPECT_EQ(picture->edges[i].x, order[i][0]);
         EXPECT_EQ(picture->edges[i].y, order[i][1]);
         EXPECT_EQ(picture->surface.At(order[i][0], order[i][1]), PureGreen565);
+    }
+}
+
+// A picture of many tens of kilobytes is read in several blocks, the last one short: every
+// row lands in its place, and the soft pixels are still listed top row first.
+TEST_F(TgaTest, LargePicturesLoadWholeWithTheirEdgesInReadingOrder)
+{
+    constexpr int Width = 300, Height = 251;
+    TgaImage image(Width, Height);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            image.At(x, y) = TgaPixel { static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y) };
+    for (int y = 0; y < Height; ++y) image.At((y * 7) % Width, y).alpha = 100;
+    for (const bool alpha : { false, true }) {
+        const char* name = alpha ? "32-bit" : "24-bit";
+        std::optional<TgaPicture> picture =
+            LoadTga(Write("large.tga", image, alpha ? ThirtyTwoBits : TgaWriteOptions {}), display.Layout());
+        ASSERT_TRUE(picture) << name;
+        ASSERT_EQ(picture->edges.size(), alpha ? size_t { Height } : 0u) << name;
+        for (int y = 0; y < Height; ++y) {
+            const int softX = (y * 7) % Width;
+            for (int x = 0; x < Width; x += 13) {
+                if (alpha && x == softX) continue;
+                ASSERT_EQ(picture->surface.At(x, y), Pack(image.At(x, y))) << name << " at " << x << "," << y;
+            }
+            if (!alpha) continue;
+            EXPECT_EQ(picture->edges[y].x, softX) << y;
+            EXPECT_EQ(picture->edges[y].y, y);
+            EXPECT_EQ(picture->edges[y].green, y >> 3);
+        }
     }
 }
 
