@@ -1,6 +1,7 @@
 # How hard the game is: 1, 2 or 3 stars.
 bmpBackground: dialogs\difficulty
 sound: click0
+voice: speech\difficulty
 
 :ActiveArea
 strName: easy
