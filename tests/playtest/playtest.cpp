@@ -77,6 +77,24 @@ Seeds SeedsAsked()
     return seeds;
 }
 
+// Leaves a game once a run is over: Escape goes down and up again, one change a frame, until
+// the game has gone.
+class EscapeUntilGone {
+public:
+    explicit EscapeUntilGone(HeadlessWindow& window) : window(window) {}
+
+    int NextFrame()
+    {
+        down = !down;
+        window.QueueKey(vk::Escape, down);
+        return 1;
+    }
+
+private:
+    HeadlessWindow& window;
+    bool down = false;
+};
+
 // Whether a game has level `number`; the game's own answer, reached through a class of ours.
 struct LevelProbe : MinigameScreen {
     static bool Has(const MinigameScreen& screen, int number) { return (screen.*(&LevelProbe::HasLevel))(number); }
@@ -194,14 +212,9 @@ void Playtest::PlaySeeds(const PlayCase& play)
         TryLog log(play, hands);
         log.age = age;
         Bot bot;
-        bool escapeDown = false;
+        EscapeUntilGone leave(TestWindow());
         PlayFromHub<Game>(play.key, play.difficulty, [&](Game& screen) {
-            if (!log.Look(screen, dialogs, ticks, hands.stuckNote)) {
-                // Escape goes down and up again until the game has gone.
-                escapeDown = !escapeDown;
-                TestWindow().QueueKey(vk::Escape, escapeDown);
-                return 1;
-            }
+            if (!log.Look(screen, dialogs, ticks, hands.stuckNote)) return leave.NextFrame();
             hands.Tick();
             hands.ticks = ticks;
             hands.dialogs = dialogs;
@@ -291,15 +304,11 @@ protected:
             long long start = -1, settled = 0;
             int pressesSeen = 0;
             Task task = Task::Going;
-            bool escapeDown = false;
+            EscapeUntilGone leave(TestWindow());
             PlayFromHub<Game>(key, 0, [&](Game& screen) {
                 platform.audio->Pull(FramesPerTick);
                 if (start < 0) start = ticks;
-                if (task != Task::Going) {
-                    escapeDown = !escapeDown;
-                    TestWindow().QueueKey(vk::Escape, escapeDown);
-                    return 1;
-                }
+                if (task != Task::Going) return leave.NextFrame();
                 hands.Tick();
                 hands.ticks = ticks;
                 hands.dialogs = dialogs;
