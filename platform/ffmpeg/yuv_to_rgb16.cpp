@@ -241,12 +241,24 @@ constexpr bool LiftFits(const Coefficients& c)
 }
 static_assert(LiftFits(TelevisionRange) && LiftFits(FullRange));
 
+// The samples go into the products as they are, 0 to 255, rather than less 128: 128 times a
+// coefficient is a whole number of the shares' steps, taken off afterwards with the lift.
+constexpr int CentreSteps = 128 >> (ChromaBits - FractionBits);
+static_assert(CentreSteps << (ChromaBits - FractionBits) == 128);
+// Red and blue each take one product: (sample * coefficient + Half) >> Shift is a rounding high
+// multiply of (sample << 7) by (coefficient << 3), both of which fit a signed lane.
+constexpr int SampleLift = 7;
+constexpr int CoefficientLift = 15 - (ChromaBits - FractionBits) - SampleLift;
+static_assert((255 << SampleLift) <= 0x7FFF && (TelevisionRange.blueU << CoefficientLift) <= 0x7FFF &&
+              (TelevisionRange.redV << CoefficientLift) <= 0x7FFF && (FullRange.blueU << CoefficientLift) <= 0x7FFF &&
+              (FullRange.redV << CoefficientLift) <= 0x7FFF);
+
 constexpr int PairStep = 32;
 
 // What every step of a row pair uses, set up once a call.
 struct Avx2Constants {
-    __m256i bias, redV, blueU, greenUWhole, greenVWhole, greenURest, greenVRest, half, shareLift, lumaMul, saturationLift,
-        redMask, greenMask;
+    __m256i redV, blueU, greenUWhole, greenVWhole, greenURest, greenVRest, half, redLift, greenLift, blueLift, lumaMul,
+        saturationLift, redMask, greenMask;
 };
 
 __attribute__((target("avx2"), always_inline)) inline __m256i Avx2Lanes(int value)
@@ -259,18 +271,17 @@ __attribute__((target("avx2"))) inline Avx2Constants MakeAvx2Constants(const Coe
     constexpr int Shift = ChromaBits - FractionBits;
     const auto lanes = Avx2Lanes;
     return {
-        lanes(128),
-        // Red and blue each take one product: (sample * coefficient + Half) >> Shift is a rounding
-        // high multiply of (sample << 8) by (coefficient << 2), both inside 16 bits.
-        lanes(c.redV << 2),
-        lanes(c.blueU << 2),
+        lanes(c.redV << CoefficientLift),
+        lanes(c.blueU << CoefficientLift),
         // Green adds two products, so it keeps the split of ChromaShares.
         lanes(c.greenU >> Shift),
         lanes(c.greenV >> Shift),
         lanes(c.greenU & ((1 << Shift) - 1)),
         lanes(c.greenV & ((1 << Shift) - 1)),
         lanes(1 << (Shift - 1)),
-        lanes(SaturationLift + c.yAdd),
+        lanes(SaturationLift + c.yAdd - CentreSteps * c.redV),
+        lanes(SaturationLift + c.yAdd - CentreSteps * (c.greenU + c.greenV)),
+        lanes(SaturationLift + c.yAdd - CentreSteps * c.blueU),
         // Luma bytes come in as y << 8: a high multiply by yMul << 6 is (y * yMul) >> 2.
         lanes(c.yMul << 6),
         lanes(SaturationLift),
@@ -310,29 +321,27 @@ __attribute__((target("avx2"), always_inline)) inline void Row565Avx2(const uint
 
 // Converts the first whole steps of thirty-two pixels of a row and, unless it is null, of the
 // row below it; returns how many pixels of a row that was, for the rows above to finish.
-__attribute__((target("avx2"))) int RowPair565Avx2(const uint8_t* __restrict first, const uint8_t* __restrict second,
-                                                   const uint8_t* __restrict u, const uint8_t* __restrict v,
-                                                   int width, const Coefficients& c, uint16_t* __restrict firstOut,
-                                                   uint16_t* __restrict secondOut)
+__attribute__((target("avx2"))) int RowPair565Avx2(const uint8_t* first, const uint8_t* second, const uint8_t* u,
+                                                   const uint8_t* v, int width, const Coefficients& c,
+                                                   uint16_t* firstOut, uint16_t* secondOut)
 {
     constexpr int Shift = ChromaBits - FractionBits;
     const Avx2Constants k = MakeAvx2Constants(c);
     int x = 0;
     for (; x + PairStep <= width; x += PairStep) {
-        const __m256i cu = _mm256_sub_epi16(
-            _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + x / 2))), k.bias);
-        const __m256i cv = _mm256_sub_epi16(
-            _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + x / 2))), k.bias);
-        const __m256i red = _mm256_mulhrs_epi16(_mm256_slli_epi16(cv, 8), k.redV);
-        const __m256i blue = _mm256_mulhrs_epi16(_mm256_slli_epi16(cu, 8), k.blueU);
-        const __m256i greenRest = _mm256_add_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(cu, k.greenURest), _mm256_mullo_epi16(cv, k.greenVRest)), k.half);
+        const __m256i uSamples = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + x / 2)));
+        const __m256i vSamples = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + x / 2)));
+        const __m256i red = _mm256_mulhrs_epi16(_mm256_slli_epi16(vSamples, SampleLift), k.redV);
+        const __m256i blue = _mm256_mulhrs_epi16(_mm256_slli_epi16(uSamples, SampleLift), k.blueU);
+        const __m256i greenRest = _mm256_add_epi16(_mm256_mullo_epi16(uSamples, k.greenURest),
+                                                   _mm256_mullo_epi16(vSamples, k.greenVRest));
+        const __m256i greenWhole = _mm256_add_epi16(_mm256_mullo_epi16(uSamples, k.greenUWhole),
+                                                    _mm256_mullo_epi16(vSamples, k.greenVWhole));
         const __m256i green =
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(cu, k.greenUWhole), _mm256_mullo_epi16(cv, k.greenVWhole)),
-                             _mm256_srai_epi16(greenRest, Shift));
-        const __m256i liftedRed = _mm256_add_epi16(red, k.shareLift);
-        const __m256i liftedGreen = _mm256_add_epi16(green, k.shareLift);
-        const __m256i liftedBlue = _mm256_add_epi16(blue, k.shareLift);
+            _mm256_add_epi16(greenWhole, _mm256_srai_epi16(_mm256_add_epi16(greenRest, k.half), Shift));
+        const __m256i liftedRed = _mm256_add_epi16(red, k.redLift);
+        const __m256i liftedGreen = _mm256_add_epi16(green, k.greenLift);
+        const __m256i liftedBlue = _mm256_add_epi16(blue, k.blueLift);
         // Each sample stood in two lanes, in the order the luma unpacks to.
         const __m256i shares[6] = {
             _mm256_unpacklo_epi16(liftedRed, liftedRed),   _mm256_unpacklo_epi16(liftedGreen, liftedGreen),
@@ -413,25 +422,22 @@ void ConvertRowPairs565Avx2(const YuvPlanes& planes, int width, int height, cons
         const uint8_t* v = planes.v + static_cast<ptrdiff_t>(chromaRow) * planes.vPitch;
         const int done = RowPair565Avx2(lumaRow(row), paired ? lumaRow(row + 1) : nullptr, u, v, width, c,
                                         outRow(row), paired ? outRow(row + 1) : nullptr);
+        const int rows = paired ? 2 : 1;
         if (done < width) {
             ChromaShares(u + done / 2, v + done / 2, samples - done / 2, c, red, green, blue);
-            for (int k = row; k < row + (paired ? 2 : 1); ++k)
+            for (int k = row; k < row + rows; ++k)
                 LumaRow565Halved(lumaRow(k) + done, red, green, blue, width - done, c, Packing565, outRow(k) + done);
         }
-        row += paired ? 2 : 1;
+        row += rows;
     }
 }
-#endif
 
-// Whether the hand-written pairs of rows serve this picture.
+// Whether the hand-written pairs of rows serve this picture on this machine.
 bool RowPairsServe(const YuvPlanes& planes, const Packing& p)
 {
-#ifdef YUV_ROWS_AVX2
     return planes.chromaShiftX == 1 && SamePacking(p, Packing565) && __builtin_cpu_supports("avx2");
-#else
-    return false;
-#endif
 }
+#endif
 
 bool ChannelFits(int loss, int shift) { return loss >= 0 && loss <= 8 && shift >= 0 && shift < 16; }
 
