@@ -200,9 +200,10 @@ LUMA_ROW(LumaRowAnyHalved, Known::None, true)
 
 #ifdef YUV_ROWS_AVX2
 // The two rows of 5-6-5 pixels that share a row of half-width chroma (4:2:0, what the game's
-// videos are), written by hand for machines with 256-bit integer vectors: the shares of
-// sixteen chroma samples are worked out once, in registers, for the thirty-two pixels of both
-// rows, never stored and never widened twice. It gives exactly what the rows above give.
+// videos are; with 4:2:2 each row goes alone), written by hand for machines with 256-bit
+// integer vectors: the shares of sixteen chroma samples are worked out once, in registers, for
+// the thirty-two pixels of both rows, never stored and never widened twice. It gives exactly
+// what the rows above give.
 //
 // The sums are clamped by saturation, two steps a channel: each share carries the luma
 // offset and SaturationLift, so that a signed saturating add of the luma stops exactly where
