@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define YUV_ROWS_AVX2 1
+#endif
+
 // The helpers below pass vectors by value. They are always inlined: the two builds of the
 // row functions would otherwise disagree with them about how (even in a debug build), and
 // no caller outside this file sees them.
@@ -193,6 +198,164 @@ LUMA_ROW(LumaRow555Halved, Known::Rgb555, true)
 LUMA_ROW(LumaRowAnyHalved, Known::None, true)
 #undef LUMA_ROW
 
+#ifdef YUV_ROWS_AVX2
+// The two rows of 5-6-5 pixels that share a row of half-width chroma (4:2:0, what the game's
+// videos are; with 4:2:2 each row goes alone), written by hand for machines with 256-bit
+// integer vectors: the shares of sixteen chroma samples are worked out once, in registers, for
+// the thirty-two pixels of both rows, never stored and never widened twice. It gives exactly
+// what the rows above give.
+//
+// The sums are clamped by saturation, two steps a channel: each share carries the luma
+// offset and SaturationLift, so that a signed saturating add of the luma stops exactly where
+// the sum passes SumTop, and an unsigned saturating subtraction of the lift stops at zero.
+constexpr int SaturationLift = 0x7FFF - SumTop;
+
+// The least and the most a share plus the luma offset comes to, over every chroma sample.
+// Each share grows or shrinks steadily with u and with v, so the corners bound it.
+struct ShareRange {
+    int least, most;
+};
+
+constexpr ShareRange ShareSumRange(const Coefficients& c)
+{
+    constexpr int Shift = ChromaBits - FractionBits;
+    constexpr int Half = 1 << (Shift - 1);
+    ShareRange range { 1 << 20, -(1 << 20) };
+    for (const int cu : { -128, 127 }) {
+        for (const int cv : { -128, 127 }) {
+            for (const int share : { (cv * c.redV + Half) >> Shift, (cu * c.greenU + cv * c.greenV + Half) >> Shift,
+                                     (cu * c.blueU + Half) >> Shift }) {
+                range.least = std::min(range.least, c.yAdd + share);
+                range.most = std::max(range.most, c.yAdd + share);
+            }
+        }
+    }
+    return range;
+}
+
+// A lifted share fits a signed lane, and so that the add never wraps below zero, the
+// least lifted share plus the least luma (zero) stays above it.
+constexpr bool LiftFits(const Coefficients& c)
+{
+    const ShareRange range = ShareSumRange(c);
+    return SaturationLift + range.most <= 0x7FFF && SaturationLift + range.least >= 0;
+}
+static_assert(LiftFits(TelevisionRange) && LiftFits(FullRange));
+
+// The samples go into the products as they are, 0 to 255, rather than less 128: 128 times a
+// coefficient is a whole number of the shares' steps, taken off afterwards with the lift.
+constexpr int CentreSteps = 128 >> (ChromaBits - FractionBits);
+static_assert(CentreSteps << (ChromaBits - FractionBits) == 128);
+// Red and blue each take one product: (sample * coefficient + Half) >> Shift is a rounding high
+// multiply of (sample << 7) by (coefficient << 3), both of which fit a signed lane.
+constexpr int SampleLift = 7;
+constexpr int CoefficientLift = 15 - (ChromaBits - FractionBits) - SampleLift;
+static_assert((255 << SampleLift) <= 0x7FFF && (TelevisionRange.blueU << CoefficientLift) <= 0x7FFF &&
+              (TelevisionRange.redV << CoefficientLift) <= 0x7FFF && (FullRange.blueU << CoefficientLift) <= 0x7FFF &&
+              (FullRange.redV << CoefficientLift) <= 0x7FFF);
+
+constexpr int PairStep = 32;
+
+// What every step of a row pair uses, set up once a call.
+struct Avx2Constants {
+    __m256i redV, blueU, greenUWhole, greenVWhole, greenURest, greenVRest, half, redLift, greenLift, blueLift, lumaMul,
+        saturationLift, redMask, greenMask;
+};
+
+__attribute__((target("avx2"), always_inline)) inline __m256i Avx2Lanes(int value)
+{
+    return _mm256_set1_epi16(static_cast<int16_t>(value));
+}
+
+__attribute__((target("avx2"))) inline Avx2Constants MakeAvx2Constants(const Coefficients& c)
+{
+    constexpr int Shift = ChromaBits - FractionBits;
+    const auto lanes = Avx2Lanes;
+    return {
+        lanes(c.redV << CoefficientLift),
+        lanes(c.blueU << CoefficientLift),
+        // Green adds two products, so it keeps the split of ChromaShares.
+        lanes(c.greenU >> Shift),
+        lanes(c.greenV >> Shift),
+        lanes(c.greenU & ((1 << Shift) - 1)),
+        lanes(c.greenV & ((1 << Shift) - 1)),
+        lanes(1 << (Shift - 1)),
+        lanes(SaturationLift + c.yAdd - CentreSteps * c.redV),
+        lanes(SaturationLift + c.yAdd - CentreSteps * (c.greenU + c.greenV)),
+        lanes(SaturationLift + c.yAdd - CentreSteps * c.blueU),
+        // Luma bytes come in as y << 8: a high multiply by yMul << 6 is (y * yMul) >> 2.
+        lanes(c.yMul << 6),
+        lanes(SaturationLift),
+        lanes(0xF800),
+        lanes(0x07E0),
+    };
+}
+
+// Sixteen pixels' 5-6-5 values from their luma (as y << 8) and their lifted shares.
+__attribute__((target("avx2"), always_inline)) inline __m256i Pixels565Avx2(__m256i lumaBytes, __m256i red,
+                                                                           __m256i green, __m256i blue,
+                                                                           const Avx2Constants& k)
+{
+    const __m256i luma = _mm256_mulhi_epu16(lumaBytes, k.lumaMul);
+    const __m256i r = _mm256_subs_epu16(_mm256_adds_epi16(luma, red), k.saturationLift);
+    const __m256i g = _mm256_subs_epu16(_mm256_adds_epi16(luma, green), k.saturationLift);
+    const __m256i b = _mm256_subs_epu16(_mm256_adds_epi16(luma, blue), k.saturationLift);
+    // Each channel's top bits straight into their place: red's 5 of 13 at 11, green's 6 at 5,
+    // blue's 5 at 0.
+    const __m256i redBits = _mm256_and_si256(_mm256_slli_epi16(r, 3), k.redMask);
+    const __m256i greenBits = _mm256_and_si256(_mm256_srli_epi16(g, 2), k.greenMask);
+    return _mm256_or_si256(_mm256_or_si256(redBits, greenBits), _mm256_srli_epi16(b, 8));
+}
+
+// Thirty-two pixels of one row. The lanes hold pixels 0-7 and 16-23 (`low`) and 8-15 and
+// 24-31 (`high`), the order the 256-bit unpacking gives; the stores put them back in order.
+__attribute__((target("avx2"), always_inline)) inline void Row565Avx2(const uint8_t* y, const __m256i shares[6],
+                                                                     const Avx2Constants& k, uint16_t* out)
+{
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low = Pixels565Avx2(_mm256_unpacklo_epi8(zero, bytes), shares[0], shares[1], shares[2], k);
+    const __m256i high = Pixels565Avx2(_mm256_unpackhi_epi8(zero, bytes), shares[3], shares[4], shares[5], k);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_permute2x128_si256(low, high, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + PairStep / 2), _mm256_permute2x128_si256(low, high, 0x31));
+}
+
+// Converts the first whole steps of thirty-two pixels of a row and, unless it is null, of the
+// row below it; returns how many pixels of a row that was, for the rows above to finish.
+__attribute__((target("avx2"))) int RowPair565Avx2(const uint8_t* first, const uint8_t* second, const uint8_t* u,
+                                                   const uint8_t* v, int width, const Coefficients& c,
+                                                   uint16_t* firstOut, uint16_t* secondOut)
+{
+    constexpr int Shift = ChromaBits - FractionBits;
+    const Avx2Constants k = MakeAvx2Constants(c);
+    int x = 0;
+    for (; x + PairStep <= width; x += PairStep) {
+        const __m256i uSamples = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + x / 2)));
+        const __m256i vSamples = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + x / 2)));
+        const __m256i red = _mm256_mulhrs_epi16(_mm256_slli_epi16(vSamples, SampleLift), k.redV);
+        const __m256i blue = _mm256_mulhrs_epi16(_mm256_slli_epi16(uSamples, SampleLift), k.blueU);
+        const __m256i greenRest = _mm256_add_epi16(_mm256_mullo_epi16(uSamples, k.greenURest),
+                                                   _mm256_mullo_epi16(vSamples, k.greenVRest));
+        const __m256i greenWhole = _mm256_add_epi16(_mm256_mullo_epi16(uSamples, k.greenUWhole),
+                                                    _mm256_mullo_epi16(vSamples, k.greenVWhole));
+        const __m256i green =
+            _mm256_add_epi16(greenWhole, _mm256_srai_epi16(_mm256_add_epi16(greenRest, k.half), Shift));
+        const __m256i liftedRed = _mm256_add_epi16(red, k.redLift);
+        const __m256i liftedGreen = _mm256_add_epi16(green, k.greenLift);
+        const __m256i liftedBlue = _mm256_add_epi16(blue, k.blueLift);
+        // Each sample stood in two lanes, in the order the luma unpacks to.
+        const __m256i shares[6] = {
+            _mm256_unpacklo_epi16(liftedRed, liftedRed),   _mm256_unpacklo_epi16(liftedGreen, liftedGreen),
+            _mm256_unpacklo_epi16(liftedBlue, liftedBlue), _mm256_unpackhi_epi16(liftedRed, liftedRed),
+            _mm256_unpackhi_epi16(liftedGreen, liftedGreen), _mm256_unpackhi_epi16(liftedBlue, liftedBlue),
+        };
+        Row565Avx2(first + x, shares, k, firstOut + x);
+        if (second) Row565Avx2(second + x, shares, k, secondOut + x);
+    }
+    return x;
+}
+#endif
+
 bool SamePacking(const Packing& a, const Packing& b)
 {
     return a.redLoss == b.redLoss && a.redShift == b.redShift && a.greenLoss == b.greenLoss &&
@@ -237,6 +400,46 @@ void ConvertRows(const YuvPlanes& planes, int width, int height, const Coefficie
     }
 }
 
+#ifdef YUV_ROWS_AVX2
+// Half-width chroma into 5-6-5 pixels on a machine with 256-bit integer vectors: rows that
+// share a row of chroma go through the hand-written pair above, and the last pixels of each
+// row, fewer than a step, through the rows every machine has.
+void ConvertRowPairs565Avx2(const YuvPlanes& planes, int width, int height, const Coefficients& c,
+                            std::vector<int16_t>& chroma, uint8_t* pixels, int pitchBytes)
+{
+    const int samples = (width + 1) >> 1;
+    const size_t stride = static_cast<size_t>(samples << 1) + Lanes;
+    int16_t* red = chroma.data();
+    int16_t* green = red + stride;
+    int16_t* blue = green + stride;
+    auto lumaRow = [&](int row) { return planes.y + static_cast<ptrdiff_t>(row) * planes.yPitch; };
+    auto outRow = [&](int row) {
+        return reinterpret_cast<uint16_t*>(pixels + static_cast<ptrdiff_t>(row) * pitchBytes);
+    };
+    for (int row = 0; row < height;) {
+        const int chromaRow = row >> planes.chromaShiftY;
+        const bool paired = row + 1 < height && (row + 1) >> planes.chromaShiftY == chromaRow;
+        const uint8_t* u = planes.u + static_cast<ptrdiff_t>(chromaRow) * planes.uPitch;
+        const uint8_t* v = planes.v + static_cast<ptrdiff_t>(chromaRow) * planes.vPitch;
+        const int done = RowPair565Avx2(lumaRow(row), paired ? lumaRow(row + 1) : nullptr, u, v, width, c,
+                                        outRow(row), paired ? outRow(row + 1) : nullptr);
+        const int rows = paired ? 2 : 1;
+        if (done < width) {
+            ChromaShares(u + done / 2, v + done / 2, samples - done / 2, c, red, green, blue);
+            for (int k = row; k < row + rows; ++k)
+                LumaRow565Halved(lumaRow(k) + done, red, green, blue, width - done, c, Packing565, outRow(k) + done);
+        }
+        row += rows;
+    }
+}
+
+// Whether the hand-written pairs of rows serve this picture on this machine.
+bool RowPairsServe(const YuvPlanes& planes, const Packing& p)
+{
+    return planes.chromaShiftX == 1 && SamePacking(p, Packing565) && __builtin_cpu_supports("avx2");
+}
+#endif
+
 bool ChannelFits(int loss, int shift) { return loss >= 0 && loss <= 8 && shift >= 0 && shift < 16; }
 
 } // namespace
@@ -259,6 +462,12 @@ void YuvToRgb16::Convert(const YuvPlanes& planes, int width, int height, const V
     const Packing p { layout.redLoss, layout.redShift, layout.greenLoss, layout.greenShift, layout.blueLoss,
                       layout.blueShift };
     auto* bytes = reinterpret_cast<uint8_t*>(pixels);
+#ifdef YUV_ROWS_AVX2
+    if (RowPairsServe(planes, p)) {
+        ConvertRowPairs565Avx2(planes, width, height, c, chroma, bytes, pitchBytes);
+        return;
+    }
+#endif
     switch (planes.chromaShiftX) {
     case 0:
         ConvertRows<0>(planes, width, height, c, p, chroma, bytes, pitchBytes);

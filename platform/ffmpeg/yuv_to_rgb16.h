@@ -26,8 +26,11 @@ struct YuvPlanes {
 // Turns planar YUV pictures (BT.601 colours) into 16-bit pixels of any channel layout in one
 // pass, straight into the destination rows. Sixteen pixels at a time in 16-bit lanes: the
 // colour sums are kept in fixed point with five fraction bits, which is finer than the five
-// or six bits a channel keeps. The rows of chroma it works from are kept between frames, so
-// a frame allocates nothing once the first of its size was converted.
+// or six bits a channel keeps. On machines with 256-bit vectors, pictures with chroma half as
+// wide (4:2:0 as the game's videos are, or 4:2:2) go into 5-6-5 thirty-two pixels a step, two
+// rows at a time where they share a row of chroma, which is worked out once for both. The
+// rows of chroma it works from are kept between frames, so a frame allocates nothing once the
+// first of its size was converted.
 class YuvToRgb16 {
 public:
     // False for a shape it does not convert (shifts above 2, a size of nothing, a layout with

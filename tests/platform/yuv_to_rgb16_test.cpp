@@ -115,6 +115,54 @@ TEST(YuvToRgb16, EveryPixelGetsItsOwnColourInEachLayout)
     }
 }
 
+// Whichever way a pixel goes (many at a time in vector lanes, two rows sharing their chroma,
+// or alone at the end of a row), it comes out the same, bit for bit: each pixel of a wide
+// picture is checked against the same pixel converted as a picture of its own. The planes
+// hold the ends of every range, where the sums must clamp, beside values in between.
+TEST(YuvToRgb16, APixelComesOutTheSameInLanesAndAlone)
+{
+    // Three steps of thirty-two and one pixel more, so some rows end with a lone pixel.
+    constexpr int Width = 97;
+    constexpr int Height = 5;
+    const uint8_t Ends[] = { 0, 255, 16, 235, 240, 128 };
+    YuvToRgb16 converter;
+    YuvToRgb16 alone;
+    for (const Layout& layout : Layouts) {
+        for (const int shiftX : { 0, 1, 2 }) {
+            for (const int shiftY : { 0, 1, 2 }) {
+                for (const bool fullRange : { false, true }) {
+                    SCOPED_TRACE(std::string(layout.name) + ", chroma shift " + std::to_string(shiftX) + "," +
+                                 std::to_string(shiftY) + (fullRange ? ", full range" : ", television range"));
+                    const int chromaWidth = (Width + (1 << shiftX) - 1) >> shiftX;
+                    const int chromaHeight = (Height + (1 << shiftY) - 1) >> shiftY;
+                    std::vector<uint8_t> y(static_cast<size_t>(Width) * Height);
+                    std::vector<uint8_t> u(static_cast<size_t>(chromaWidth) * chromaHeight);
+                    std::vector<uint8_t> v(u.size());
+                    for (size_t i = 0; i < y.size(); ++i)
+                        y[i] = i % 3 == 0 ? Ends[i % std::size(Ends)] : static_cast<uint8_t>(i * 89 + 7);
+                    for (size_t i = 0; i < u.size(); ++i) {
+                        u[i] = i % 2 == 0 ? Ends[(i / 2) % std::size(Ends)] : static_cast<uint8_t>(i * 53 + 3);
+                        v[i] = i % 3 == 0 ? Ends[(i / 3 + 1) % std::size(Ends)] : static_cast<uint8_t>(i * 71 + 90);
+                    }
+                    const YuvPlanes planes { y.data(), u.data(), v.data(), Width, chromaWidth, chromaWidth, shiftX, shiftY, fullRange };
+                    std::vector<uint16_t> pixels(static_cast<size_t>(Width) * Height);
+                    converter.Convert(planes, Width, Height, layout.layout, pixels.data(), Width * 2);
+
+                    for (int row = 0; row < Height; ++row) {
+                        for (int x = 0; x < Width; ++x) {
+                            const int chroma = (row >> shiftY) * chromaWidth + (x >> shiftX);
+                            const YuvPlanes one { &y[row * Width + x], &u[chroma], &v[chroma], 1, 1, 1, shiftX, shiftY, fullRange };
+                            uint16_t pixel = 0;
+                            alone.Convert(one, 1, 1, layout.layout, &pixel, 2);
+                            ASSERT_EQ(pixels[row * Width + x], pixel) << "pixel " << x << "," << row;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(YuvToRgb16, RefusesWhatItCannotConvert)
 {
     const uint8_t plane[16] {};
