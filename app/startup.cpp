@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "app/memory_reuse.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "flow/canner_sounds.h"
@@ -77,6 +78,7 @@ void ChooseLanguage()
 
 void StartUp()
 {
+    KeepPictureMemoryForReuse();
     LoadRegistrySettings();
     LoadConfigFile();
     showFps = settings.showfps != 0;

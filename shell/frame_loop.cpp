@@ -125,12 +125,28 @@ void DrawFrame(Screen& screen, Surface& frameSurface)
     if (!display.Present(frameSurface)) RecoverLostDisplay(screen);
 }
 
+// Frame surfaces of loops that have ended, kept for the next: a dialog opened from a game, or
+// a level's loading, then starts without a whole frame of fresh memory taken and cleared.
+// Two cover a game and the dialog over it.
+constexpr size_t SpareFramesKept = 2;
+std::vector<Surface> spareFrames;
+
 // The frame surface of one loop. Its picture may still be on screen when the loop ends: the
 // display then keeps a copy, which the next screen's loading sign is drawn over.
 class FrameSurface {
 public:
     explicit FrameSurface(Surface made) : surface(std::move(made)) {}
-    ~FrameSurface() { display.LetGo(surface); }
+    ~FrameSurface()
+    {
+        display.LetGo(surface);
+        if (spareFrames.size() < SpareFramesKept) {
+            try {
+                spareFrames.push_back(std::move(surface));
+            } catch (const std::bad_alloc&) {
+                // Not kept, then; the next loop takes fresh memory.
+            }
+        }
+    }
     FrameSurface(const FrameSurface&) = delete;
     FrameSurface& operator=(const FrameSurface&) = delete;
 
@@ -140,10 +156,19 @@ private:
     Surface surface;
 };
 
-// The frame surface takes the display's pixel layout, so there is none without a display.
+// The frame surface takes the display's pixel layout, so there is none without a display. It
+// starts black, as fresh memory would.
 Surface CreateFrameSurface()
 {
     if (!display.HasDevice()) throw Exception("Cannot create frame surface!");
+    if (!spareFrames.empty()) {
+        Surface spare = std::move(spareFrames.back());
+        spareFrames.pop_back();
+        if (spare.Width() == Display::Width && spare.Height() == Display::Height) {
+            spare.Fill(0);
+            return spare;
+        }
+    }
     try {
         return Surface(Display::Width, Display::Height);
     } catch (const std::bad_alloc&) {

@@ -235,6 +235,30 @@ TEST_F(FrameLoopTest, EachFrameReachesTheWindowAndTheClipIsReset)
     EXPECT_EQ(display.clip.bottom, 480);
 }
 
+// Each loop's frame starts black, also when it reuses the memory of a loop before it: a
+// screen that paints only part of its first frame shows nothing of the screen before.
+TEST_F(FrameLoopTest, EachLoopsFrameStartsBlackWhateverTheLoopBeforeDrew)
+{
+    for (int run = 0; run < 3; ++run) {
+        Counts counts;
+        auto screen = std::make_unique<ScriptedScreen>(counts);
+        screen->onDraw = [run](ScriptedScreen&) {
+            if (run == 0) display.target->Fill(display.PackColor(255, 0, 0));
+            else display.target->At(run, 0) = display.PackColor(0, 0, 255);
+        };
+        screen->onTick = [&](ScriptedScreen& self) {
+            if (counts.ticks == 2) self.running = 0;
+        };
+        const int presents = TestWindow().presents;
+        TestWindow().frames = 0;
+        AdvancePerFrame({ 1, 1 });
+        FrameLoop(std::move(screen), false);
+        ASSERT_EQ(TestWindow().presents, presents + 1) << run;
+        EXPECT_EQ(TestWindow().Pixel(639, 479), run == 0 ? 0xF800 : 0) << run;
+        EXPECT_EQ(TestWindow().Pixel(run == 1 ? 2 : 1, 0), run == 0 ? 0xF800 : 0) << run;
+    }
+}
+
 TEST_F(FrameLoopTest, FpsCounterDrawsWhiteDigitsOnBlackAtTheTopLeft)
 {
     Counts counts;
