@@ -44,8 +44,9 @@ struct WindowOptions {
     int width = 640;
     int height = 480;
     bool fullScreen = false;
-    // The child lock: the window stays full screen, Alt+Enter does nothing, and the window
-    // manager's close request (the close button, Alt+F4) is not turned into a quit.
+    // The child lock: the window stays full screen, Alt+Enter does nothing, the window
+    // manager's close request (the close button, Alt+F4) is not turned into a quit, and the
+    // keyboard is the game's while it has the focus (Alt+Tab does not switch away).
     bool keepFullScreen = false;
     // The window's icon for the task bar and the window switcher; none when `rgba` is null.
     // The pixels need to live only until the window is open.

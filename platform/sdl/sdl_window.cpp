@@ -39,6 +39,15 @@ void SetWindowIcon(SDL_Window* window, const IconPixels& icon)
     SDL_FreeSurface(surface);
 }
 
+// The child lock's keyboard: while the game has the focus, every key comes to it, so the
+// desktop's own keys (Alt+Tab, the menu key, the window manager's shortcuts) do not take a
+// child out of the game. SDL would otherwise give way on Alt+Tab by minimising the window.
+void KeepTheKeyboard(SDL_Window* window)
+{
+    SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
+    SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
+}
+
 } // namespace
 
 SdlWindow* SdlWindow::Open(const WindowOptions& options)
@@ -70,6 +79,7 @@ SdlWindow* SdlWindow::Open(const WindowOptions& options)
     if (!window->ownFullScreen.Active()) SDL_ShowWindow(sdlWindow);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_RaiseWindow(sdlWindow);
+    if (options.keepFullScreen) KeepTheKeyboard(sdlWindow);
     return window;
 }
 

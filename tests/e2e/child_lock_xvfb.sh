@@ -4,7 +4,8 @@
 # The child lock under a real X server and window manager: with "childLock=1" in the settings,
 # Ctrl+C, Ctrl+Q, Alt+F4 (the window manager's close request) and Alt+Enter leave the game
 # running in full screen, though config.cfg asks for a window; Ctrl+Alt+Q let go after one
-# second does nothing, held for three seconds it ends the game. Without the lock Alt+F4 ends it.
+# second does nothing, held for three seconds it ends the game; Alt+Tab does not switch to the
+# other window on the screen. Without the lock Alt+Tab switches, and Alt+F4 ends the game.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib/xvfb.sh"
@@ -18,6 +19,12 @@ echo '(fullscreen 0)' > config.cfg
 openbox >"$WORK/openbox.log" 2>&1 &
 WM_PID=$!
 trap 'kill $WM_PID 2>/dev/null; end_display_session' EXIT
+
+# Another program's window, for Alt+Tab to switch to.
+xmessage -geometry 200x100+0+0 "another program" >/dev/null 2>&1 &
+OTHER_PID=$!
+trap 'kill $WM_PID $OTHER_PID 2>/dev/null; end_display_session' EXIT
+wait_for_window "xmessage" >/dev/null || fail "no other window appeared"
 
 screen_width=$(xwininfo -root | awk '/Width:/ { print $2 }')
 
@@ -41,6 +48,15 @@ expect_running_full_screen() {
   [[ "$width" == "$screen_width" ]] || fail "after $1 the window is $width wide, not the screen's $screen_width"
 }
 
+# Alt+Tab, and whether the game's window is still the active one after it.
+game_stays_active_after_alt_tab() {
+  xdotool key alt+Tab
+  sleep 1
+  local active
+  active=$(xdotool getactivewindow 2>/dev/null) || return 1
+  (( active == WINDOW ))
+}
+
 hold_parents_chord() {
   xdotool keydown ctrl alt q
   sleep "$1"
@@ -55,6 +71,8 @@ for keys in ctrl+c ctrl+q ctrl+x alt+F4 alt+Return; do
   xdotool key "$keys"
   expect_running_full_screen "$keys"
 done
+game_stays_active_after_alt_tab || fail "Alt+Tab took the locked game out of the front"
+expect_running_full_screen "alt+Tab"
 hold_parents_chord 1
 expect_running_full_screen "Ctrl+Alt+Q let go after one second"
 hold_parents_chord 3.6
@@ -65,6 +83,9 @@ PROGRAM_PID=""
 
 printf 'musicEnabled=0\nhighQualityEnabled=1\nmapPieces=0\nchildLock=0\n' >"$XDG_CONFIG_HOME/zandoriel/settings.ini"
 start_game
+game_stays_active_after_alt_tab && fail "without the lock Alt+Tab did not switch windows, so the locked check proves nothing"
+xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW" 2>/dev/null
+sleep 0.5
 xdotool key alt+F4
 wait_for_exit "$PROGRAM_PID"
 status=$?
