@@ -13,6 +13,8 @@ struct PixelLayout {
     int blueLoss = 3, blueShift = 0;
     uint16_t redMask = 0xF800, greenMask = 0x07E0, blueMask = 0x001F;
 
+    bool operator==(const PixelLayout&) const = default;
+
     // Channels of 0 to 255 into one pixel.
     uint16_t Pack(int red, int green, int blue) const
     {

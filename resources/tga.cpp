@@ -128,20 +128,12 @@ __attribute__((target_clones("avx2", "default"))) void PackRow565(const uint8_t*
     }
 }
 
-bool Is565(const PixelLayout& layout)
-{
-    const PixelLayout standard;
-    return layout.redLoss == standard.redLoss && layout.redShift == standard.redShift &&
-           layout.greenLoss == standard.greenLoss && layout.greenShift == standard.greenShift &&
-           layout.blueLoss == standard.blueLoss && layout.blueShift == standard.blueShift;
-}
-
 // Turns the file's rows into a picture's rows, one row at a time, top row first.
 class RowConverter {
 public:
     RowConverter(const PixelLayout& layout, TgaPicture& picture)
         : tables(layout)
-        , is565(Is565(layout))
+        , is565(layout == PixelLayout {})
         , keyPixel(layout.Pack(TgaKeyColor.red, TgaKeyColor.green, TgaKeyColor.blue))
         , picture(picture)
     {

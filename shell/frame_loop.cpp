@@ -164,10 +164,8 @@ Surface CreateFrameSurface()
     if (!spareFrames.empty()) {
         Surface spare = std::move(spareFrames.back());
         spareFrames.pop_back();
-        if (spare.Width() == Display::Width && spare.Height() == Display::Height) {
-            spare.Fill(0);
-            return spare;
-        }
+        spare.Fill(0);
+        return spare;
     }
     try {
         return Surface(Display::Width, Display::Height);

@@ -49,12 +49,22 @@ struct Plan {
 
 struct Quiet : MowerEvents {};
 
+// Calls `visit` with the centre of every cell still to cut.
+template <typename Visit>
+void ForEachUncutCell(const MowerGame& game, Visit visit)
+{
+    for (int column = 0; column < game.grid.columns; ++column) {
+        for (int row = 0; row < game.grid.rows; ++row) {
+            if (game.grass[column][row] != Uncut || game.blocked[column][row]) continue;
+            visit(game.grid.x1 + (column + 0.5) * game.grid.cellWidth, game.grid.y1 + (row + 0.5) * game.grid.cellHeight);
+        }
+    }
+}
+
 inline int UncutCells(const MowerGame& game)
 {
     int count = 0;
-    for (int column = 0; column < game.grid.columns; ++column) {
-        for (int row = 0; row < game.grid.rows; ++row) count += game.grass[column][row] == Uncut && !game.blocked[column][row];
-    }
+    ForEachUncutCell(game, [&](double, double) { ++count; });
     return count;
 }
 
@@ -66,24 +76,19 @@ inline double CostToNearestCell(const MowerGame& game)
     const double radius = speed / (game.driving.steering * Pi / 180);
     const double heading = game.heading * Pi / 180;
     double best = 1e9;
-    for (int column = 0; column < game.grid.columns; ++column) {
-        for (int row = 0; row < game.grid.rows; ++row) {
-            if (game.grass[column][row] != Uncut || game.blocked[column][row]) continue;
-            const double cx = game.grid.x1 + (column + 0.5) * game.grid.cellWidth;
-            const double cy = game.grid.y1 + (row + 0.5) * game.grid.cellHeight;
-            const double dx = cx - game.x, dy = cy - game.y;
-            const double distance = std::hypot(dx, dy);
-            double turn = std::atan2(dy, dx) - heading;
-            while (turn > Pi) turn -= 2 * Pi;
-            while (turn < -Pi) turn += 2 * Pi;
-            double cost = distance + radius * std::abs(turn);
-            // The centres of the two turning circles.
-            const double side = turn < 0 ? -1 : 1;
-            const double ox = game.x - side * radius * std::sin(heading), oy = game.y + side * radius * std::cos(heading);
-            if (std::hypot(cx - ox, cy - oy) < radius * 0.9) cost += 4 * radius;
-            best = std::min(best, cost);
-        }
-    }
+    ForEachUncutCell(game, [&](double cx, double cy) {
+        const double dx = cx - game.x, dy = cy - game.y;
+        const double distance = std::hypot(dx, dy);
+        double turn = std::atan2(dy, dx) - heading;
+        while (turn > Pi) turn -= 2 * Pi;
+        while (turn < -Pi) turn += 2 * Pi;
+        double cost = distance + radius * std::abs(turn);
+        // The centres of the two turning circles.
+        const double side = turn < 0 ? -1 : 1;
+        const double ox = game.x - side * radius * std::sin(heading), oy = game.y + side * radius * std::cos(heading);
+        if (std::hypot(cx - ox, cy - oy) < radius * 0.9) cost += 4 * radius;
+        best = std::min(best, cost);
+    });
     return best;
 }
 
@@ -131,15 +136,10 @@ inline Plan BestPlan(const MowerGame& game, int held = 0, int lead = 0)
 inline bool NearestCell(const MowerGame& game, double& cx, double& cy)
 {
     double best = 1e18;
-    for (int column = 0; column < game.grid.columns; ++column) {
-        for (int row = 0; row < game.grid.rows; ++row) {
-            if (game.grass[column][row] != Uncut || game.blocked[column][row]) continue;
-            const double x = game.grid.x1 + (column + 0.5) * game.grid.cellWidth;
-            const double y = game.grid.y1 + (row + 0.5) * game.grid.cellHeight;
-            const double distance = std::hypot(x - game.x, y - game.y);
-            if (distance < best) best = distance, cx = x, cy = y;
-        }
-    }
+    ForEachUncutCell(game, [&](double x, double y) {
+        const double distance = std::hypot(x - game.x, y - game.y);
+        if (distance < best) best = distance, cx = x, cy = y;
+    });
     return best < 1e18;
 }
 
