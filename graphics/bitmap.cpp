@@ -7,9 +7,9 @@
 #include <exception>
 #include <filesystem>
 
-#include "graphics/blend_table.h"
 #include "graphics/blit.h"
 #include "graphics/display.h"
+#include "graphics/edge_blend.h"
 #include "resources/resource_path.h"
 #include "base/exception.h"
 #include "base/string_table.h"
@@ -31,14 +31,6 @@ bool TrimToPicture(int& x, int& y, Rect& source, int width, int height)
     source.right = std::min(source.right, width);
     source.bottom = std::min(source.bottom, height);
     return !source.Empty();
-}
-
-// The 8-bit value of one channel of a pixel, then the blend of an edge colour over it.
-int BlendChannel(uint16_t pixel, uint16_t mask, int shift, int loss, int edgeChannel, int alpha)
-{
-    int below = (((pixel & mask) >> shift) << loss) & 0xFF;
-    int blended = blend::Value(below / 8, edgeChannel, alpha);
-    return ((blended >> loss) << shift) & mask;
 }
 
 // The part of the picture `given` that lands in `clipped` once it is drawn mirrored.
@@ -112,6 +104,11 @@ void Bitmap::Draw(int x, int y, int flags, const Rect* sourceRect) const
     int clippedY = y;
     if (!display.ClipToSurface(*target, clippedX, clippedY, clipped)) return;
 
+    if ((flags & draw::ModeMask) == draw::Plain && CoversWhole(*target, clippedX, clippedY, clipped)) {
+        display.backdrop.CopyWhole(*target, *surface);
+        return;
+    }
+    const uint64_t changesBefore = target->Changes();
     switch (flags & draw::ModeMask) {
     case draw::Plain:
         blit::Copy(*target, clippedX, clippedY, *surface, clipped);
@@ -125,6 +122,15 @@ void Bitmap::Draw(int x, int y, int flags, const Rect* sourceRect) const
     default:
         break;
     }
+    display.backdrop.NoteDrawn(*target, changesBefore,
+                               Rect { clippedX, clippedY, clippedX + clipped.Width(), clippedY + clipped.Height() });
+}
+
+// The whole picture onto the whole target, untrimmed: a screen's background.
+bool Bitmap::CoversWhole(const Surface& target, int x, int y, const Rect& source) const
+{
+    return x == 0 && y == 0 && source.left == 0 && source.top == 0 && source.right == width && source.bottom == height &&
+           surface->Width() == width && surface->Height() == height && target.Width() == width && target.Height() == height;
 }
 
 // A mirrored picture is turned inside the rectangle the caller gave (one cell of a strip, say),
@@ -158,14 +164,13 @@ void Bitmap::BlendEdges(int x, int y, int flags, const Rect& given, const Rect& 
         const int ey = topBottom ? given.top + given.bottom - 1 - row : row;
         return target.Row(y + ey - clipped.top);
     };
+    const bool is565 = layout == PixelLayout {};
     const auto blendOne = [&](uint16_t* targetRow, const EdgePixel& edge) {
         const int ex = leftRight ? given.left + given.right - 1 - edge.x : edge.x;
         uint16_t& pixel = targetRow[x + ex - clipped.left];
         const int alpha = edge.alpha / 8;
-        pixel = static_cast<uint16_t>(
-            BlendChannel(pixel, layout.redMask, layout.redShift, layout.redLoss, edge.red, alpha) |
-            BlendChannel(pixel, layout.greenMask, layout.greenShift, layout.greenLoss, edge.green, alpha) |
-            BlendChannel(pixel, layout.blueMask, layout.blueShift, layout.blueLoss, edge.blue, alpha));
+        pixel = is565 ? edge_blend::Over565(pixel, edge.red, edge.green, edge.blue, alpha)
+                      : edge_blend::Over(pixel, layout, edge.red, edge.green, edge.blue, alpha);
     };
     if (edgeRows.empty()) {
         for (const EdgePixel& edge : edges) {
@@ -198,7 +203,9 @@ void Bitmap::DrawStretched(int x, int y, int w, int h, const Rect* sourceRect) c
     source.top = std::max(source.top, 0);
     source.right = std::min(source.right, width);
     source.bottom = std::min(source.bottom, height);
+    const uint64_t changesBefore = target->Changes();
     blit::Stretch(*target, Rect { x, y, x + w, y + h }, *surface, source);
+    display.backdrop.NoteDrawn(*target, changesBefore, Rect { x, y, x + w, y + h });
 }
 
 void Bitmap::SetStampColor(int red, int green, int blue)

@@ -69,6 +69,7 @@ private:
     void Adopt(Surface picture, std::vector<EdgePixel> edgePixels);
     void DrawKeyed(int x, int y, int flags, const Rect& given, const Rect& clipped) const;
     void BlendEdges(int x, int y, int flags, const Rect& given, const Rect& clipped) const;
+    bool CoversWhole(const Surface& target, int x, int y, const Rect& source) const;
     void IndexEdgeRows();
 
     std::optional<Surface> surface;

@@ -7,6 +7,7 @@
 
 #include "base/pixel_layout.h"
 #include "base/surface.h"
+#include "graphics/backdrop.h"
 #include "graphics/rect.h"
 #include "platform/window.h"
 
@@ -56,6 +57,8 @@ public:
     Rect clip { 0, 0, Width, Height };
     // Soft picture edges; the "High quality graphics" option, toggled by Ctrl+A.
     bool highQuality = true;
+    // What the target holds of the last whole-screen picture drawn into it.
+    Backdrop backdrop;
 
 private:
     Window* window = nullptr;

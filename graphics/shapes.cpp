@@ -28,6 +28,7 @@ void DrawLine(int x0, int y0, int x1, int y1, uint16_t color)
     Rect bounds;
     if (!Bounds(bounds)) return;
     Surface& target = *display.target;
+    const uint64_t changesBefore = target.Changes();
     // Bresenham's walk; every step is tested against the bounds, which is plenty for the few
     // grid lines a frame draws and safe for lines reaching far outside.
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
@@ -40,6 +41,8 @@ void DrawLine(int x0, int y0, int x1, int y1, uint16_t color)
         if (twice >= dy) error += dy, x += sx;
         if (twice <= dx) error += dx, y += sy;
     }
+    display.backdrop.NoteDrawn(target, changesBefore,
+                               Rect { std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1 });
 }
 
 void FillRect(const Rect& rect, uint16_t color)
@@ -50,5 +53,28 @@ void FillRect(const Rect& rect, uint16_t color)
     const int top = std::max(rect.top, bounds.top), bottom = std::min(rect.bottom, bounds.bottom);
     if (left >= right || top >= bottom) return;
     Surface& target = *display.target;
+    const uint64_t changesBefore = target.Changes();
     for (int y = top; y < bottom; ++y) std::fill(target.Row(y) + left, target.Row(y) + right, color);
+    display.backdrop.NoteDrawn(target, changesBefore, Rect { left, top, right, bottom });
+}
+
+PointPlotter::PointPlotter() : target(display.target)
+{
+    if (target) changesBefore = target->Changes();
+}
+
+PointPlotter::~PointPlotter()
+{
+    if (target && !drawn.Empty()) display.backdrop.NoteDrawn(*target, changesBefore, drawn);
+}
+
+void PointPlotter::Plot(int x, int y, uint16_t color)
+{
+    if (!target || !target->Contains(x, y)) return;
+    target->At(x, y) = color;
+    if (drawn.Empty()) {
+        drawn = Rect { x, y, x + 1, y + 1 };
+        return;
+    }
+    drawn = Rect { std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + 1), std::max(drawn.bottom, y + 1) };
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/surface.h"
 #include "graphics/rect.h"
 
 // Solid one-pixel lines and filled rectangles in the display's draw target, within the clip
@@ -16,3 +17,21 @@ void DrawLine(int x0, int y0, int x1, int y1, uint16_t color);
 
 // Fills the rectangle, its right and bottom edges excluded.
 void FillRect(const Rect& rect, uint16_t color);
+
+// Single pixels put into the display's draw target one by one (sparks, twinkling stars); a
+// pixel outside the target is left out. The clip rectangle does not apply.
+class PointPlotter {
+public:
+    PointPlotter();
+    ~PointPlotter();
+    PointPlotter(const PointPlotter&) = delete;
+    PointPlotter& operator=(const PointPlotter&) = delete;
+
+    void Plot(int x, int y, uint16_t color);
+
+private:
+    Surface* target;
+    uint64_t changesBefore = 0;
+    // Round every pixel plotted so far; empty at first.
+    Rect drawn;
+};

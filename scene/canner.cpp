@@ -4,6 +4,7 @@
 #include "scene/canner.h"
 
 #include "graphics/bitmap.h"
+#include "graphics/display.h"
 #include "resources/resource_path.h"
 #include "scene/record_line.h"
 #include "base/exception.h"
@@ -86,7 +87,11 @@ void Canner::DecodeFrame()
     Bitmap* bitmap = target.Get();
     Surface* surface = bitmap ? bitmap->GetSurface() : nullptr;
     if (!surface) return;
+    const uint64_t changesBefore = surface->Changes();
     animation.DecodeFrame(nextFileFrame, *surface);
+    display.backdrop.NotePictureChanged(*surface, changesBefore,
+                                        Rect { animation.X(), animation.Y(), animation.X() + animation.Width(),
+                                               animation.Y() + animation.Height() });
     ++nextFileFrame;
 }
 

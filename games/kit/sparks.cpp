@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "graphics/display.h"
+#include "graphics/shapes.h"
 
 namespace {
 
@@ -73,13 +74,10 @@ void Sparks::Tick()
 
 void Sparks::Draw(int dx, int dy) const
 {
-    Surface* target = display.target;
-    if (!target) return;
+    PointPlotter plotter;
     const uint16_t white = display.PackColor(255, 255, 255);
     auto plot = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= target->Width() || y >= target->Height()) return;
-        if (x >= Display::Width || y >= Display::Height) return;
-        target->At(x, y) = white;
+        if (x < Display::Width && y < Display::Height) plotter.Plot(x, y, white);
     };
     for (const Particle& particle : particles) {
         if (particle.size != 1 && particle.size != 2) continue;

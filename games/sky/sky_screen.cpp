@@ -188,12 +188,10 @@ void SkyScreen::DrawNumber(int number, int x, int y, bool large) const
 
 void SkyScreen::DrawTwinkles() const
 {
-    Surface* target = display.target;
-    if (!target) return;
+    PointPlotter plotter;
     for (const Twinkle& twinkle : game.twinkles) {
-        if (twinkle.x < 0 || twinkle.y < 0 || twinkle.x >= target->Width() || twinkle.y >= target->Height()) continue;
         const auto channel = [&](int value) { return std::min(value * twinkle.brightness / 1000, 255); };
-        target->At(twinkle.x, twinkle.y) = display.PackColor(channel(twinkle.red), channel(twinkle.green), channel(twinkle.blue));
+        plotter.Plot(twinkle.x, twinkle.y, display.PackColor(channel(twinkle.red), channel(twinkle.green), channel(twinkle.blue)));
     }
 }
 

@@ -22,10 +22,15 @@ void EngineTest::SetUp()
     // A test whose screen never ends is stopped by a quit rather than hanging.
     platform.window->maxFrames = 2000;
     display.highQuality = true;
+    // Every background put back in part is checked whole against its picture.
+    Backdrop::checkCopies = true;
+    Backdrop::wrongCopies = 0;
 }
 
 void EngineTest::TearDown()
 {
+    EXPECT_EQ(Backdrop::wrongCopies, 0) << "a background was put back in part and still differed from its picture";
+    Backdrop::checkCopies = false;
     display.Release();
     CloseMainWindow();
 }
