@@ -255,6 +255,9 @@ static_assert((255 << SampleLift) <= 0x7FFF && (TelevisionRange.blueU << Coeffic
               (FullRange.redV << CoefficientLift) <= 0x7FFF);
 
 constexpr int PairStep = 32;
+// Luma of full range as y << 8, shifted right by this, is (y * 128) >> 2.
+constexpr int FullRangeLumaShift = 3;
+static_assert(FullRange.yMul % 4 == 0 && (FullRange.yMul >> 2) << FullRangeLumaShift == 1 << 8);
 
 // What every step of a row pair uses, set up once a call.
 struct Avx2Constants {
@@ -291,12 +294,15 @@ __attribute__((target("avx2"))) inline Avx2Constants MakeAvx2Constants(const Coe
     };
 }
 
-// Sixteen pixels' 5-6-5 values from their luma (as y << 8) and their lifted shares.
+// Sixteen pixels' 5-6-5 values from their luma (as y << 8) and their lifted shares. Luma of
+// full range is scaled by exactly 128 / 4, a shift instead of a multiplication.
+template <bool FullRangeLuma>
 __attribute__((target("avx2"), always_inline)) inline __m256i Pixels565Avx2(__m256i lumaBytes, __m256i red,
                                                                            __m256i green, __m256i blue,
                                                                            const Avx2Constants& k)
 {
-    const __m256i luma = _mm256_mulhi_epu16(lumaBytes, k.lumaMul);
+    const __m256i luma = FullRangeLuma ? _mm256_srli_epi16(lumaBytes, FullRangeLumaShift)
+                                       : _mm256_mulhi_epu16(lumaBytes, k.lumaMul);
     const __m256i r = _mm256_subs_epu16(_mm256_adds_epi16(luma, red), k.saturationLift);
     const __m256i g = _mm256_subs_epu16(_mm256_adds_epi16(luma, green), k.saturationLift);
     const __m256i b = _mm256_subs_epu16(_mm256_adds_epi16(luma, blue), k.saturationLift);
@@ -309,19 +315,21 @@ __attribute__((target("avx2"), always_inline)) inline __m256i Pixels565Avx2(__m2
 
 // Thirty-two pixels of one row. The lanes hold pixels 0-7 and 16-23 (`low`) and 8-15 and
 // 24-31 (`high`), the order the 256-bit unpacking gives; the stores put them back in order.
+template <bool FullRangeLuma>
 __attribute__((target("avx2"), always_inline)) inline void Row565Avx2(const uint8_t* y, const __m256i shares[6],
                                                                      const Avx2Constants& k, uint16_t* out)
 {
     const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y));
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i low = Pixels565Avx2(_mm256_unpacklo_epi8(zero, bytes), shares[0], shares[1], shares[2], k);
-    const __m256i high = Pixels565Avx2(_mm256_unpackhi_epi8(zero, bytes), shares[3], shares[4], shares[5], k);
+    const __m256i low = Pixels565Avx2<FullRangeLuma>(_mm256_unpacklo_epi8(zero, bytes), shares[0], shares[1], shares[2], k);
+    const __m256i high = Pixels565Avx2<FullRangeLuma>(_mm256_unpackhi_epi8(zero, bytes), shares[3], shares[4], shares[5], k);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_permute2x128_si256(low, high, 0x20));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + PairStep / 2), _mm256_permute2x128_si256(low, high, 0x31));
 }
 
 // Converts the first whole steps of thirty-two pixels of a row and, unless it is null, of the
 // row below it; returns how many pixels of a row that was, for the rows above to finish.
+template <bool FullRangeLuma>
 __attribute__((target("avx2"))) int RowPair565Avx2(const uint8_t* first, const uint8_t* second, const uint8_t* u,
                                                    const uint8_t* v, int width, const Coefficients& c,
                                                    uint16_t* firstOut, uint16_t* secondOut)
@@ -349,8 +357,8 @@ __attribute__((target("avx2"))) int RowPair565Avx2(const uint8_t* first, const u
             _mm256_unpacklo_epi16(liftedBlue, liftedBlue), _mm256_unpackhi_epi16(liftedRed, liftedRed),
             _mm256_unpackhi_epi16(liftedGreen, liftedGreen), _mm256_unpackhi_epi16(liftedBlue, liftedBlue),
         };
-        Row565Avx2(first + x, shares, k, firstOut + x);
-        if (second) Row565Avx2(second + x, shares, k, secondOut + x);
+        Row565Avx2<FullRangeLuma>(first + x, shares, k, firstOut + x);
+        if (second) Row565Avx2<FullRangeLuma>(second + x, shares, k, secondOut + x);
     }
     return x;
 }
@@ -412,6 +420,7 @@ void ConvertRowPairs565Avx2(const YuvPlanes& planes, int width, int height, cons
     int16_t* red = chroma.data();
     int16_t* green = red + stride;
     int16_t* blue = green + stride;
+    const auto rowPair = c.yMul == FullRange.yMul ? RowPair565Avx2<true> : RowPair565Avx2<false>;
     auto lumaRow = [&](int row) { return planes.y + static_cast<ptrdiff_t>(row) * planes.yPitch; };
     auto outRow = [&](int row) {
         return reinterpret_cast<uint16_t*>(pixels + static_cast<ptrdiff_t>(row) * pitchBytes);
@@ -421,8 +430,8 @@ void ConvertRowPairs565Avx2(const YuvPlanes& planes, int width, int height, cons
         const bool paired = row + 1 < height && (row + 1) >> planes.chromaShiftY == chromaRow;
         const uint8_t* u = planes.u + static_cast<ptrdiff_t>(chromaRow) * planes.uPitch;
         const uint8_t* v = planes.v + static_cast<ptrdiff_t>(chromaRow) * planes.vPitch;
-        const int done = RowPair565Avx2(lumaRow(row), paired ? lumaRow(row + 1) : nullptr, u, v, width, c,
-                                        outRow(row), paired ? outRow(row + 1) : nullptr);
+        const int done = rowPair(lumaRow(row), paired ? lumaRow(row + 1) : nullptr, u, v, width, c, outRow(row),
+                                 paired ? outRow(row + 1) : nullptr);
         const int rows = paired ? 2 : 1;
         if (done < width) {
             ChromaShares(u + done / 2, v + done / 2, samples - done / 2, c, red, green, blue);
