@@ -39,6 +39,8 @@ Rect InsideOf(const Rect& area, const Surface& surface)
 
 void Backdrop::CopyWhole(Surface& into, const Surface& picture)
 {
+    // A picture drawn whole over itself stays as it is.
+    if (&into == &picture) return;
     if (Holds(into, picture)) {
         CopyAreasBack(into, picture);
         if (checkCopies && !std::equal(picture.Pixels(), picture.Pixels() + PixelCount(picture), std::as_const(into).Pixels())) {

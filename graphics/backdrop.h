@@ -39,7 +39,7 @@ private:
     void AddArea(const Rect& area);
     void CopyAreasBack(Surface& into, const Surface& picture) const;
 
-    // Areas kept apart at most; beyond, a new area joins the nearest.
+    // Areas kept apart at most; beyond, a new area joins the one it enlarges least.
     static constexpr size_t MostAreas = 32;
     // Areas this close are joined: a row copied whole costs less than two short ones.
     static constexpr int JoinDistance = 4;

@@ -41,8 +41,10 @@ void DrawLine(int x0, int y0, int x1, int y1, uint16_t color)
         if (twice >= dy) error += dy, x += sx;
         if (twice <= dx) error += dx, y += sy;
     }
-    display.backdrop.NoteDrawn(target, changesBefore,
-                               Rect { std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1 });
+    // The line's box within the bounds, so that ends far outside add nothing.
+    const Rect drawn { std::max(std::min(x0, x1), bounds.left), std::max(std::min(y0, y1), bounds.top),
+                       std::min(std::max(x0, x1), bounds.right - 1) + 1, std::min(std::max(y0, y1), bounds.bottom - 1) + 1 };
+    display.backdrop.NoteDrawn(target, changesBefore, drawn);
 }
 
 void FillRect(const Rect& rect, uint16_t color)
