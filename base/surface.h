@@ -80,11 +80,7 @@ private:
         static std::atomic<uint64_t> last { 0 };
         return ++last;
     }
-    void Renew()
-    {
-        identity = NewIdentity();
-        ++changes;
-    }
+    void Renew() { identity = NewIdentity(); }
 
     int width = 0;
     int height = 0;

@@ -126,11 +126,12 @@ void Bitmap::Draw(int x, int y, int flags, const Rect* sourceRect) const
                                Rect { clippedX, clippedY, clippedX + clipped.Width(), clippedY + clipped.Height() });
 }
 
-// The whole picture onto the whole target, untrimmed: a screen's background.
+// The whole picture onto the whole of a target of its size: a screen's background.
 bool Bitmap::CoversWhole(const Surface& target, int x, int y, const Rect& source) const
 {
-    return x == 0 && y == 0 && source.left == 0 && source.top == 0 && source.right == width && source.bottom == height &&
-           surface->Width() == width && surface->Height() == height && target.Width() == width && target.Height() == height;
+    const Rect whole { 0, 0, surface->Width(), surface->Height() };
+    return x == 0 && y == 0 && source.left == whole.left && source.top == whole.top && source.right == whole.right &&
+           source.bottom == whole.bottom && target.Width() == whole.right && target.Height() == whole.bottom;
 }
 
 // A mirrored picture is turned inside the rectangle the caller gave (one cell of a strip, say),
