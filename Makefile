@@ -11,6 +11,8 @@ PLAYTEST_BUILD := $(BUILD)/playtest
 GAME_DIR     := $(CURDIR)/$(BUILD)/game
 TEST_GAME_DIR:= $(CURDIR)/$(TEST_BUILD)/game
 JOBS         ?= $(shell nproc)
+# The unit tests take a slot a core; the whole-program tests, which mostly wait, two more.
+TEST_JOBS    := $(shell echo $$(( $(JOBS) + 2 )))
 
 # The compiler cache where it is installed. Paths below the checkout are made relative and the
 # build folder is left out of the key, so another checkout of the same sources hits the cache.
@@ -38,7 +40,7 @@ test:
 	@$(timed) "build: the engine and data tools" cmake --build $(TEST_BUILD) -j $(JOBS) --target $(DATA_TOOLS)
 	@$(timed) "build: the data" cmake --build $(TEST_BUILD) -j $(JOBS) --target data
 	@$(timed) "build: programs and tests" cmake --build $(TEST_BUILD) -j $(JOBS)
-	@$(timed) tests ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
+	@$(timed) tests ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(TEST_JOBS)
 	@bash tools/timed_phase.sh --summary $(PHASES)
 
 setup:
