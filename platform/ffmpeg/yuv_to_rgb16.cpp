@@ -255,9 +255,6 @@ static_assert((255 << SampleLift) <= 0x7FFF && (TelevisionRange.blueU << Coeffic
               (FullRange.redV << CoefficientLift) <= 0x7FFF);
 
 constexpr int PairStep = 32;
-// Luma of full range as y << 8, shifted right by this, is (y * 128) >> 2.
-constexpr int FullRangeLumaShift = 3;
-static_assert(FullRange.yMul % 4 == 0 && (FullRange.yMul >> 2) << FullRangeLumaShift == 1 << 8);
 
 // What every step of a row pair uses, set up once a call.
 struct Avx2Constants {
@@ -294,15 +291,12 @@ __attribute__((target("avx2"))) inline Avx2Constants MakeAvx2Constants(const Coe
     };
 }
 
-// Sixteen pixels' 5-6-5 values from their luma (as y << 8) and their lifted shares. Luma of
-// full range is scaled by exactly 128 / 4, a shift instead of a multiplication.
-template <bool FullRangeLuma>
+// Sixteen pixels' 5-6-5 values from their luma (as y << 8) and their lifted shares.
 __attribute__((target("avx2"), always_inline)) inline __m256i Pixels565Avx2(__m256i lumaBytes, __m256i red,
                                                                            __m256i green, __m256i blue,
                                                                            const Avx2Constants& k)
 {
-    const __m256i luma = FullRangeLuma ? _mm256_srli_epi16(lumaBytes, FullRangeLumaShift)
-                                       : _mm256_mulhi_epu16(lumaBytes, k.lumaMul);
+    const __m256i luma = _mm256_mulhi_epu16(lumaBytes, k.lumaMul);
     const __m256i r = _mm256_subs_epu16(_mm256_adds_epi16(luma, red), k.saturationLift);
     const __m256i g = _mm256_subs_epu16(_mm256_adds_epi16(luma, green), k.saturationLift);
     const __m256i b = _mm256_subs_epu16(_mm256_adds_epi16(luma, blue), k.saturationLift);
@@ -313,52 +307,152 @@ __attribute__((target("avx2"), always_inline)) inline __m256i Pixels565Avx2(__m2
     return _mm256_or_si256(_mm256_or_si256(redBits, greenBits), _mm256_srli_epi16(b, 8));
 }
 
-// Thirty-two pixels of one row. The lanes hold pixels 0-7 and 16-23 (`low`) and 8-15 and
-// 24-31 (`high`), the order the 256-bit unpacking gives; the stores put them back in order.
-template <bool FullRangeLuma>
+// Thirty-two pixels held as the 256-bit unpacking leaves them: 0-7 and 16-23 (`low`), 8-15 and
+// 24-31 (`high`). Stored a half at a time, which puts them in order without a shuffle: the
+// store of an upper half takes no arithmetic port.
+__attribute__((target("avx2"), always_inline)) inline void StoreInOrder(__m256i low, __m256i high, uint16_t* out)
+{
+    auto* eight = reinterpret_cast<__m128i*>(out);
+    _mm_storeu_si128(eight, _mm256_castsi256_si128(low));
+    _mm_storeu_si128(eight + 1, _mm256_castsi256_si128(high));
+    _mm_storeu_si128(eight + 2, _mm256_extracti128_si256(low, 1));
+    _mm_storeu_si128(eight + 3, _mm256_extracti128_si256(high, 1));
+}
+
+// Thirty-two pixels of one row.
 __attribute__((target("avx2"), always_inline)) inline void Row565Avx2(const uint8_t* y, const __m256i shares[6],
                                                                      const Avx2Constants& k, uint16_t* out)
 {
     const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y));
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i low = Pixels565Avx2<FullRangeLuma>(_mm256_unpacklo_epi8(zero, bytes), shares[0], shares[1], shares[2], k);
-    const __m256i high = Pixels565Avx2<FullRangeLuma>(_mm256_unpackhi_epi8(zero, bytes), shares[3], shares[4], shares[5], k);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_permute2x128_si256(low, high, 0x20));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + PairStep / 2), _mm256_permute2x128_si256(low, high, 0x31));
+    StoreInOrder(Pixels565Avx2(_mm256_unpacklo_epi8(zero, bytes), shares[0], shares[1], shares[2], k),
+                 Pixels565Avx2(_mm256_unpackhi_epi8(zero, bytes), shares[3], shares[4], shares[5], k), out);
+}
+
+// The red, green and blue shares of sixteen chroma samples, each less its centre (the samples
+// go in as they are, the centre comes off with the lift).
+struct ChromaProducts {
+    __m256i red, green, blue;
+};
+
+__attribute__((target("avx2"), always_inline)) inline ChromaProducts ChromaProductsAvx2(const uint8_t* u,
+                                                                                      const uint8_t* v,
+                                                                                      const Avx2Constants& k)
+{
+    constexpr int Shift = ChromaBits - FractionBits;
+    const __m256i uSamples = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u)));
+    const __m256i vSamples = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v)));
+    const __m256i red = _mm256_mulhrs_epi16(_mm256_slli_epi16(vSamples, SampleLift), k.redV);
+    const __m256i blue = _mm256_mulhrs_epi16(_mm256_slli_epi16(uSamples, SampleLift), k.blueU);
+    const __m256i greenRest =
+        _mm256_add_epi16(_mm256_mullo_epi16(uSamples, k.greenURest), _mm256_mullo_epi16(vSamples, k.greenVRest));
+    const __m256i greenWhole =
+        _mm256_add_epi16(_mm256_mullo_epi16(uSamples, k.greenUWhole), _mm256_mullo_epi16(vSamples, k.greenVWhole));
+    const __m256i green = _mm256_add_epi16(greenWhole, _mm256_srai_epi16(_mm256_add_epi16(greenRest, k.half), Shift));
+    return { red, green, blue };
 }
 
 // Converts the first whole steps of thirty-two pixels of a row and, unless it is null, of the
 // row below it; returns how many pixels of a row that was, for the rows above to finish.
-template <bool FullRangeLuma>
 __attribute__((target("avx2"))) int RowPair565Avx2(const uint8_t* first, const uint8_t* second, const uint8_t* u,
                                                    const uint8_t* v, int width, const Coefficients& c,
                                                    uint16_t* firstOut, uint16_t* secondOut)
 {
-    constexpr int Shift = ChromaBits - FractionBits;
     const Avx2Constants k = MakeAvx2Constants(c);
     int x = 0;
     for (; x + PairStep <= width; x += PairStep) {
-        const __m256i uSamples = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + x / 2)));
-        const __m256i vSamples = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + x / 2)));
-        const __m256i red = _mm256_mulhrs_epi16(_mm256_slli_epi16(vSamples, SampleLift), k.redV);
-        const __m256i blue = _mm256_mulhrs_epi16(_mm256_slli_epi16(uSamples, SampleLift), k.blueU);
-        const __m256i greenRest = _mm256_add_epi16(_mm256_mullo_epi16(uSamples, k.greenURest),
-                                                   _mm256_mullo_epi16(vSamples, k.greenVRest));
-        const __m256i greenWhole = _mm256_add_epi16(_mm256_mullo_epi16(uSamples, k.greenUWhole),
-                                                    _mm256_mullo_epi16(vSamples, k.greenVWhole));
-        const __m256i green =
-            _mm256_add_epi16(greenWhole, _mm256_srai_epi16(_mm256_add_epi16(greenRest, k.half), Shift));
-        const __m256i liftedRed = _mm256_add_epi16(red, k.redLift);
-        const __m256i liftedGreen = _mm256_add_epi16(green, k.greenLift);
-        const __m256i liftedBlue = _mm256_add_epi16(blue, k.blueLift);
+        const ChromaProducts products = ChromaProductsAvx2(u + x / 2, v + x / 2, k);
+        const __m256i liftedRed = _mm256_add_epi16(products.red, k.redLift);
+        const __m256i liftedGreen = _mm256_add_epi16(products.green, k.greenLift);
+        const __m256i liftedBlue = _mm256_add_epi16(products.blue, k.blueLift);
         // Each sample stood in two lanes, in the order the luma unpacks to.
         const __m256i shares[6] = {
             _mm256_unpacklo_epi16(liftedRed, liftedRed),   _mm256_unpacklo_epi16(liftedGreen, liftedGreen),
             _mm256_unpacklo_epi16(liftedBlue, liftedBlue), _mm256_unpackhi_epi16(liftedRed, liftedRed),
             _mm256_unpackhi_epi16(liftedGreen, liftedGreen), _mm256_unpackhi_epi16(liftedBlue, liftedBlue),
         };
-        Row565Avx2<FullRangeLuma>(first + x, shares, k, firstOut + x);
-        if (second) Row565Avx2<FullRangeLuma>(second + x, shares, k, secondOut + x);
+        Row565Avx2(first + x, shares, k, firstOut + x);
+        if (second) Row565Avx2(second + x, shares, k, secondOut + x);
+    }
+    return x;
+}
+
+// Full range in bytes. Its luma is exactly y whole steps, and its offset is just the rounding
+// half, so a channel is y plus the share rounded to a whole step, clamped to 0..255: exactly
+// what the sixteen-bit lanes give, thirty-two pixels an instruction instead of sixteen.
+// Unsigned bytes clamp by saturation when the share is split into what it adds and what it
+// takes away, one of them naught.
+static_assert(FullRange.yMul == 4 << FractionBits && FullRange.yAdd == 1 << (FractionBits - 1));
+
+// A channel's share of thirty-two pixels, each chroma sample stood in two neighbouring bytes.
+struct ByteShare {
+    __m256i adds, takes;
+};
+
+// The masks that put 8-bit red, green and blue into the high and low bytes of 5-6-5 pixels.
+struct ByteMasks {
+    __m256i redHigh, greenHigh, greenLow, blueLow;
+};
+
+// A share rounded to whole steps, its centre taken off by `offset`.
+__attribute__((target("avx2"), always_inline)) inline __m256i WholeShare(__m256i share, __m256i offset)
+{
+    return _mm256_srai_epi16(_mm256_add_epi16(share, offset), FractionBits);
+}
+
+// Sixteen whole shares (16-bit lanes, in order) split and doubled into bytes in pixel order.
+__attribute__((target("avx2"), always_inline)) inline ByteShare SplitShare(__m256i share)
+{
+    // Lane by lane: the eight adds then the eight takes of chroma samples 0-7, then of 8-15.
+    const __m256i both = _mm256_packus_epi16(share, _mm256_sub_epi16(_mm256_setzero_si256(), share));
+    return { _mm256_unpacklo_epi8(both, both), _mm256_unpackhi_epi8(both, both) };
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i AddShare(__m256i luma, const ByteShare& share)
+{
+    return _mm256_subs_epu8(_mm256_adds_epu8(luma, share.adds), share.takes);
+}
+
+// Thirty-two pixels of one row from their full-range luma and their byte shares.
+__attribute__((target("avx2"), always_inline)) inline void Row565Bytes(const uint8_t* y, const ByteShare shares[3],
+                                                                      const ByteMasks& m, uint16_t* out)
+{
+    const __m256i luma = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y));
+    const __m256i r = AddShare(luma, shares[0]);
+    const __m256i g = AddShare(luma, shares[1]);
+    const __m256i b = AddShare(luma, shares[2]);
+    // Shifting pairs of bytes moves bits across into the neighbour; the masks drop them.
+    const __m256i high = _mm256_or_si256(_mm256_and_si256(r, m.redHigh),
+                                         _mm256_and_si256(_mm256_srli_epi16(g, 5), m.greenHigh));
+    const __m256i low = _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(g, 3), m.greenLow),
+                                        _mm256_and_si256(_mm256_srli_epi16(b, 3), m.blueLow));
+    StoreInOrder(_mm256_unpacklo_epi8(low, high), _mm256_unpackhi_epi8(low, high), out);
+}
+
+// As RowPair565Avx2, for pictures of full range. Its coefficients are known when compiling,
+// which drops a product by naught from green.
+__attribute__((target("avx2"))) int RowPair565FullRangeAvx2(const uint8_t* first, const uint8_t* second,
+                                                            const uint8_t* u, const uint8_t* v, int width,
+                                                            const Coefficients&, uint16_t* firstOut,
+                                                            uint16_t* secondOut)
+{
+    constexpr Coefficients c = FullRange;
+    const Avx2Constants k = MakeAvx2Constants(c);
+    const auto lanes = Avx2Lanes;
+    // The centre and the rounding half, taken off and added before the fraction bits go.
+    const __m256i redOffset = lanes(c.yAdd - CentreSteps * c.redV);
+    const __m256i greenOffset = lanes(c.yAdd - CentreSteps * (c.greenU + c.greenV));
+    const __m256i blueOffset = lanes(c.yAdd - CentreSteps * c.blueU);
+    const ByteMasks m { _mm256_set1_epi8(static_cast<char>(0xF8)), _mm256_set1_epi8(0x07),
+                        _mm256_set1_epi8(static_cast<char>(0xE0)), _mm256_set1_epi8(0x1F) };
+    int x = 0;
+    for (; x + PairStep <= width; x += PairStep) {
+        const ChromaProducts products = ChromaProductsAvx2(u + x / 2, v + x / 2, k);
+        const ByteShare shares[3] = { SplitShare(WholeShare(products.red, redOffset)),
+                                      SplitShare(WholeShare(products.green, greenOffset)),
+                                      SplitShare(WholeShare(products.blue, blueOffset)) };
+        Row565Bytes(first + x, shares, m, firstOut + x);
+        if (second) Row565Bytes(second + x, shares, m, secondOut + x);
     }
     return x;
 }
@@ -420,7 +514,7 @@ void ConvertRowPairs565Avx2(const YuvPlanes& planes, int width, int height, cons
     int16_t* red = chroma.data();
     int16_t* green = red + stride;
     int16_t* blue = green + stride;
-    const auto rowPair = c.yMul == FullRange.yMul ? RowPair565Avx2<true> : RowPair565Avx2<false>;
+    const auto rowPair = c.yMul == FullRange.yMul ? RowPair565FullRangeAvx2 : RowPair565Avx2;
     auto lumaRow = [&](int row) { return planes.y + static_cast<ptrdiff_t>(row) * planes.yPitch; };
     auto outRow = [&](int row) {
         return reinterpret_cast<uint16_t*>(pixels + static_cast<ptrdiff_t>(row) * pitchBytes);
