@@ -9,12 +9,18 @@
 //   avi_frame: a 320x240 MJPEG frame (4:2:0, as the game's videos are made) decoded and
 //              converted to the display's 5-6-5 pixels, as the video sprite asks for it,
 //              against libavcodec's decoding of the same frame alone, without the conversion.
+//              The two take turns a whole video at a time within one benchmark ("paired"),
+//              which reports the CPU time of a frame of each as its counters "ours" and "peer":
+//              on a shared machine the speed drifts between two runs a few seconds apart by
+//              more than the conversion costs, and turns a few milliseconds long see the same
+//              machine.
 //   avi_frame_444: the same for a frame of full chroma (4:4:4).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -108,40 +114,50 @@ std::unique_ptr<FfmpegVideoDecoder> OpenTestVideo(const std::string& pixelFormat
     return decoder;
 }
 
-// Decoded and converted into the 5-6-5 pixels of a picture of the video's size, as the
-// video sprite does.
-void AviFrameOurs(benchmark::State& state, const std::string& pixelFormat)
+// The CPU time this thread spends in `work`, in nanoseconds.
+template <typename Work>
+double ThreadNanoseconds(Work&& work)
 {
-    auto decoder = OpenTestVideo(pixelFormat);
-    const VideoStreamInfo& info = decoder->Info();
+    timespec start {}, end {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) * 1e9 + static_cast<double>(end.tv_nsec - start.tv_nsec);
+}
+
+// Each iteration is one turn of each: every frame of the video decoded and converted into the
+// 5-6-5 pixels of a picture of the video's size, as the video sprite does, then every frame
+// decoded alone by a decoder of its own.
+void AviFramePaired(benchmark::State& state, const std::string& pixelFormat)
+{
+    auto ours = OpenTestVideo(pixelFormat);
+    auto peer = OpenTestVideo(pixelFormat);
+    const VideoStreamInfo& info = ours->Info();
     Surface picture(info.width, info.height);
     VideoFrameTarget target;
     target.pixels = picture.Pixels();
     target.pitchBytes = info.width * 2;
-    int index = 0;
+    double oursNanoseconds = 0;
+    double peerNanoseconds = 0;
     for (auto _ : state) {
-        if (!decoder->DecodeFrame(index, target)) state.SkipWithError("decode failed");
-        index = (index + 1) % info.length;
-        benchmark::DoNotOptimize(picture.Pixels());
+        oursNanoseconds += ThreadNanoseconds([&] {
+            for (int index = 0; index < info.length; ++index)
+                if (!ours->DecodeFrame(index, target)) state.SkipWithError("decode failed");
+            benchmark::DoNotOptimize(picture.Pixels());
+        });
+        peerNanoseconds += ThreadNanoseconds([&] {
+            for (int index = 0; index < info.length; ++index)
+                if (!peer->DecodeOnly(index)) state.SkipWithError("decode failed");
+        });
     }
-}
-
-void AviFramePeer(benchmark::State& state, const std::string& pixelFormat)
-{
-    auto decoder = OpenTestVideo(pixelFormat);
-    const int length = decoder->Info().length;
-    int index = 0;
-    for (auto _ : state) {
-        if (!decoder->DecodeOnly(index)) state.SkipWithError("decode failed");
-        index = (index + 1) % length;
-    }
+    const double frames = static_cast<double>(state.iterations()) * info.length;
+    state.counters["ours"] = oursNanoseconds / frames;
+    state.counters["peer"] = peerNanoseconds / frames;
 }
 
 } // namespace
 
 BENCHMARK(CanFrameOurs)->Name("can_frame/ours");
 BENCHMARK(CanFramePeer)->Name("can_frame/peer");
-BENCHMARK_CAPTURE(AviFrameOurs, game, std::string("yuvj420p"))->Name("avi_frame/ours");
-BENCHMARK_CAPTURE(AviFramePeer, game, std::string("yuvj420p"))->Name("avi_frame/peer");
-BENCHMARK_CAPTURE(AviFrameOurs, full_chroma, std::string("yuvj444p"))->Name("avi_frame_444/ours");
-BENCHMARK_CAPTURE(AviFramePeer, full_chroma, std::string("yuvj444p"))->Name("avi_frame_444/peer");
+BENCHMARK_CAPTURE(AviFramePaired, game, std::string("yuvj420p"))->Name("avi_frame/paired");
+BENCHMARK_CAPTURE(AviFramePaired, full_chroma, std::string("yuvj444p"))->Name("avi_frame_444/paired");

@@ -4,11 +4,16 @@
 """Every figure of the performance goals in one table: figure, ours, peer, ratio, goal, pass/fail.
 
     bench/table.py BUILD_DIR
+    bench/table.py --comparisons BUILD_DIR   (each ours / peer pair alone, as bench/run.sh prints it)
 
 Reads what bench/run.sh and bench/desktop/run.sh left in BUILD_DIR/bench: the benchmark
 programs' JSON files (median of the repetitions, CPU time; wall time for the scene change) and
 desktop.txt. A figure that was not measured is shown as such, and the script then ends with
 status 1.
+
+A comparison is a pair of benchmarks named "<case>/ours" and "<case>/peer", or one named
+"<case>/paired" that measured both in turns and reports the CPU time of each, in nanoseconds,
+as its counters "ours" and "peer".
 """
 import glob
 import json
@@ -32,6 +37,19 @@ TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 OPTIONS = re.compile(r"(/(iterations|repeats|threads|min_time|min_warmup_time):[^/]+|/process_time|/real_time|/manual_time)+$")
 
 
+PAIRED = "/paired"
+SIDES = ("ours", "peer")
+
+
+def figures_of(name, b):
+    """(name, dict(cpu_ms, real_ms)) for each figure one benchmark result gives."""
+    if name.endswith(PAIRED):
+        case = name[: -len(PAIRED)]
+        return [(f"{case}/{side}", {"cpu_ms": b[side] * 1e-6, "real_ms": b[side] * 1e-6}) for side in SIDES]
+    scale = TO_MS.get(b.get("time_unit", "ns"), 1e-6)
+    return [(name, {"cpu_ms": b["cpu_time"] * scale, "real_ms": b["real_time"] * scale})]
+
+
 def load_benchmarks(folder):
     """name -> dict(cpu_ms, real_ms, error) from every benchmark JSON file of the folder."""
     found = {}
@@ -44,15 +62,31 @@ def load_benchmarks(folder):
         for b in runs:
             name = OPTIONS.sub("", b.get("run_name", b["name"]))
             if b.get("error_occurred"):
-                found[name] = {"error": b.get("error_message", "error")}
+                error = {"error": b.get("error_message", "error")}
+                names = [f"{name[: -len(PAIRED)]}/{side}" for side in SIDES] if name.endswith(PAIRED) else [name]
+                found.update((each, error) for each in names)
                 continue
             if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
                 continue
-            if name in found and "error" in found[name]:
-                continue
-            scale = TO_MS.get(b.get("time_unit", "ns"), 1e-6)
-            found[name] = {"cpu_ms": b["cpu_time"] * scale, "real_ms": b["real_time"] * scale}
+            for each, figure in figures_of(name, b):
+                if each not in found or "error" not in found[each]:
+                    found[each] = figure
     return found
+
+
+def print_comparisons(benchmarks):
+    print()
+    print("comparisons (median CPU time, ours / peer):")
+    cases = sorted(name[: -len("/ours")] for name in benchmarks if name.endswith("/ours"))
+    for case in cases:
+        ours, peer = benchmarks[case + "/ours"], benchmarks.get(case + "/peer")
+        if "error" in ours or not peer or "error" in peer:
+            print(f"{case}: {ours.get('error') or (peer or {}).get('error') or 'no peer benchmark'}")
+            continue
+        print(f"{case}: ours / peer = {ours['cpu_ms'] / peer['cpu_ms']:.2f}  "
+              f"({ours['cpu_ms'] * 1000:.1f} us vs {peer['cpu_ms'] * 1000:.1f} us)")
+    if not cases:
+        print("(no comparisons found)")
 
 
 def load_desktop(path):
@@ -184,11 +218,18 @@ def screen_rows(benchmarks):
 
 
 def main():
-    if len(sys.argv) != 2:
+    arguments = sys.argv[1:]
+    comparisons = arguments[:1] == ["--comparisons"]
+    if comparisons:
+        arguments = arguments[1:]
+    if len(arguments) != 1:
         print(__doc__, file=sys.stderr)
         return 2
-    folder = os.path.join(sys.argv[1], "bench")
-    benchmarks = load_benchmarks(folder)
+    benchmarks = load_benchmarks(os.path.join(arguments[0], "bench"))
+    if comparisons:
+        print_comparisons(benchmarks)
+        return 0
+    folder = os.path.join(arguments[0], "bench")
     desktop_rows(load_desktop(os.path.join(folder, "desktop.txt")))
     screen_rows(benchmarks)
     pair_rows(benchmarks, "can_frame", "CAN frame vs SDL's palettised blit", 1.0)
