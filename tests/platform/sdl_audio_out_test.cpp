@@ -46,6 +46,8 @@ TEST(SdlAudioOut, SoundReallyComesOutOfTheDevice)
                (!std::filesystem::exists(file) || std::filesystem::file_size(file) < 65536)) {
             std::this_thread::sleep_for(10ms);
         }
+        // A device that keeps working is never taken for lost.
+        EXPECT_FALSE(out->Lost());
     }
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
@@ -67,7 +69,8 @@ TEST(SdlAudioOut, SoundReallyComesOutOfTheDevice)
 }
 
 // The disk driver drops a device whose file cannot be written, as a sound card that goes away
-// under the game: the device says so, and closing it is safe.
+// under the game: the device says so, and closing it is safe. (It may say so at once: SDL
+// plays silence into the file from the moment the device opens, before it is started.)
 TEST(SdlAudioOut, ADeviceThatFailsUnderTheGameSaysItIsLost)
 {
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -77,7 +80,6 @@ TEST(SdlAudioOut, ADeviceThatFailsUnderTheGameSaysItIsLost)
         std::unique_ptr<Platform> desktop = CreateDesktopPlatform();
         std::unique_ptr<AudioOut> out = desktop->OpenAudio();
         ASSERT_NE(out, nullptr);
-        EXPECT_FALSE(out->Lost());
         out->Start([](int16_t* samples, size_t frames) { std::fill_n(samples, 2 * frames, int16_t { 100 }); });
         auto deadline = std::chrono::steady_clock::now() + 10s;
         while (std::chrono::steady_clock::now() < deadline && !out->Lost()) std::this_thread::sleep_for(10ms);
