@@ -139,16 +139,19 @@ void AviFramePaired(benchmark::State& state, const std::string& pixelFormat)
     target.pitchBytes = info.width * 2;
     double oursNanoseconds = 0;
     double peerNanoseconds = 0;
+    bool decoded = true;
     for (auto _ : state) {
         oursNanoseconds += ThreadNanoseconds([&] {
-            for (int index = 0; index < info.length; ++index)
-                if (!ours->DecodeFrame(index, target)) state.SkipWithError("decode failed");
+            for (int index = 0; index < info.length && decoded; ++index) decoded = ours->DecodeFrame(index, target);
             benchmark::DoNotOptimize(picture.Pixels());
         });
         peerNanoseconds += ThreadNanoseconds([&] {
-            for (int index = 0; index < info.length; ++index)
-                if (!peer->DecodeOnly(index)) state.SkipWithError("decode failed");
+            for (int index = 0; index < info.length && decoded; ++index) decoded = peer->DecodeOnly(index);
         });
+        if (!decoded) {
+            state.SkipWithError("decode failed");
+            return;
+        }
     }
     const double frames = static_cast<double>(state.iterations()) * info.length;
     state.counters["ours"] = oursNanoseconds / frames;

@@ -225,11 +225,11 @@ def main():
     if len(arguments) != 1:
         print(__doc__, file=sys.stderr)
         return 2
-    benchmarks = load_benchmarks(os.path.join(arguments[0], "bench"))
+    folder = os.path.join(arguments[0], "bench")
+    benchmarks = load_benchmarks(folder)
     if comparisons:
         print_comparisons(benchmarks)
         return 0
-    folder = os.path.join(arguments[0], "bench")
     desktop_rows(load_desktop(os.path.join(folder, "desktop.txt")))
     screen_rows(benchmarks)
     pair_rows(benchmarks, "can_frame", "CAN frame vs SDL's palettised blit", 1.0)
