@@ -28,9 +28,10 @@ struct YuvPlanes {
 // colour sums are kept in fixed point with five fraction bits, which is finer than the five
 // or six bits a channel keeps. On machines with 256-bit vectors, pictures with chroma half as
 // wide (4:2:0 as the game's videos are, or 4:2:2) go into 5-6-5 thirty-two pixels a step, two
-// rows at a time where they share a row of chroma, which is worked out once for both. The
-// rows of chroma it works from are kept between frames, so a frame allocates nothing once the
-// first of its size was converted.
+// rows at a time where they share a row of chroma, which is worked out once for both; those of
+// full range (JPEG's, so MJPEG videos) go in bytes, thirty-two pixels an instruction, which
+// gives exactly the same pixels. The rows of chroma it works from are kept between frames, so
+// a frame allocates nothing once the first of its size was converted.
 class YuvToRgb16 {
 public:
     // False for a shape it does not convert (shifts above 2, a size of nothing, a layout with
