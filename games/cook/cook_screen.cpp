@@ -11,6 +11,7 @@
 #include "games/kit/level_run.h"
 #include "graphics/bitmap_cache.h"
 #include "platform/virtual_keys.h"
+#include "resources/resource_path.h"
 #include "scene/scene_object.h"
 #include "shell/input.h"
 
@@ -25,6 +26,7 @@ constexpr double EatingVolume = 0.9;
 // Where the cook's picture stands at each counter, and a pig's at its entrance.
 constexpr int CookPlaces[Counters][2] = { { 436, 84 }, { 447, 187 }, { 471, 315 } };
 constexpr int PigPlaces[Counters][2] = { { 100, 68 }, { 100, 164 }, { 100, 286 } };
+constexpr const char* PigAnimation = "cook\\pig";
 
 const MinigameRules CookRules {
     .mapPiece = CookScreen::MapPiece,
@@ -46,6 +48,7 @@ void CookScreen::BeginGame()
     plateEmpty = bitmapCache.Acquire("cook\\plateEmpty");
     pigIcon = bitmapCache.Acquire("cook\\pig-icon");
     boom = MakeBoom();
+    pigPictures.Load(ResolveResource(ResourceKind::Animation, PigAnimation));
     scene.SetHost(this);
     scene.RegisterProc("CookProc", CookProc);
     scene.RegisterProc("PigProc", PigProc);
@@ -64,6 +67,7 @@ void CookScreen::FinishGame()
 {
     pigEating.Stop();
     FreePigs();
+    pigPictures.ReleaseFrames();
     boom.reset();
     cookSprite = nullptr;
     scene.Release();
@@ -147,7 +151,7 @@ void CookScreen::OnPigEnters(int slot)
 {
     const int counter = game.pigs[slot].counter;
     auto sprite = std::make_unique<BmpSprite>();
-    sprite->Init("Piggy", "cook\\pig", PigPlaces[counter][0], PigPlaces[counter][1], 1);
+    sprite->Init("Piggy", PigAnimation, PigPlaces[counter][0], PigPlaces[counter][1], 1);
     pigSprites[slot] = std::move(sprite);
 }
 

@@ -10,6 +10,7 @@
 #include "games/cook/cook_game.h"
 #include "games/kit/minigame_screen.h"
 #include "scene/active_screen.h"
+#include "scene/anim_set.h"
 #include "scene/bmp_sprite.h"
 
 class Bitmap;
@@ -67,6 +68,9 @@ private:
     Bitmap* plateEmpty = nullptr;
     Bitmap* pigIcon = nullptr;
     std::array<std::unique_ptr<BmpSprite>, cook::PigSlots> pigSprites;
+    // The pig's pictures, held for the whole game: a pig that comes in finds them in the
+    // bitmap cache even when no other pig is at the counters.
+    AnimSet pigPictures;
     std::unique_ptr<BmpSprite> boom;
     Sound plateBreak, platePut, pigEating, pigDone, cookMove, click;
 };
