@@ -41,11 +41,18 @@ PAIRED = "/paired"
 SIDES = ("ours", "peer")
 
 
+def figure_names(name):
+    """The figures one benchmark gives: both sides of a paired one, else itself."""
+    if name.endswith(PAIRED):
+        return [f"{name[: -len(PAIRED)]}/{side}" for side in SIDES]
+    return [name]
+
+
 def figures_of(name, b):
     """(name, dict(cpu_ms, real_ms)) for each figure one benchmark result gives."""
     if name.endswith(PAIRED):
-        case = name[: -len(PAIRED)]
-        return [(f"{case}/{side}", {"cpu_ms": b[side] * 1e-6, "real_ms": b[side] * 1e-6}) for side in SIDES]
+        return [(each, {"cpu_ms": b[side] * 1e-6, "real_ms": b[side] * 1e-6})
+                for each, side in zip(figure_names(name), SIDES)]
     scale = TO_MS.get(b.get("time_unit", "ns"), 1e-6)
     return [(name, {"cpu_ms": b["cpu_time"] * scale, "real_ms": b["real_time"] * scale})]
 
@@ -63,8 +70,7 @@ def load_benchmarks(folder):
             name = OPTIONS.sub("", b.get("run_name", b["name"]))
             if b.get("error_occurred"):
                 error = {"error": b.get("error_message", "error")}
-                names = [f"{name[: -len(PAIRED)]}/{side}" for side in SIDES] if name.endswith(PAIRED) else [name]
-                found.update((each, error) for each in names)
+                found.update((each, error) for each in figure_names(name))
                 continue
             if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
                 continue

@@ -9,19 +9,9 @@
 
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 long long PixelsOf(const Rect& area)
 {
     return static_cast<long long>(area.Width()) * area.Height();
-}
-
-Rect Around(const Rect& a, const Rect& b)
-{
-    return Rect { std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom) };
 }
 
 size_t PixelCount(const Surface& surface)
@@ -31,8 +21,7 @@ size_t PixelCount(const Surface& surface)
 
 Rect InsideOf(const Rect& area, const Surface& surface)
 {
-    return Rect { std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, surface.Width()),
-                  std::min(area.bottom, surface.Height()) };
+    return Within(area, Rect { 0, 0, surface.Width(), surface.Height() });
 }
 
 } // namespace
@@ -94,7 +83,7 @@ void Backdrop::AddArea(const Rect& area)
 {
     const Rect reach { area.left - JoinDistance, area.top - JoinDistance, area.right + JoinDistance, area.bottom + JoinDistance };
     for (Rect& kept : drawnOver) {
-        if (Overlap(kept, reach)) {
+        if (!Within(kept, reach).Empty()) {
             kept = Around(kept, area);
             return;
         }

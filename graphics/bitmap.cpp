@@ -130,8 +130,7 @@ void Bitmap::Draw(int x, int y, int flags, const Rect* sourceRect) const
 bool Bitmap::CoversWhole(const Surface& target, int x, int y, const Rect& source) const
 {
     const Rect whole { 0, 0, surface->Width(), surface->Height() };
-    return x == 0 && y == 0 && source.left == whole.left && source.top == whole.top && source.right == whole.right &&
-           source.bottom == whole.bottom && target.Width() == whole.right && target.Height() == whole.bottom;
+    return x == 0 && y == 0 && source == whole && target.Width() == whole.right && target.Height() == whole.bottom;
 }
 
 // A mirrored picture is turned inside the rectangle the caller gave (one cell of a strip, say),

@@ -74,9 +74,6 @@ void PointPlotter::Plot(int x, int y, uint16_t color)
 {
     if (!target || !target->Contains(x, y)) return;
     target->At(x, y) = color;
-    if (drawn.Empty()) {
-        drawn = Rect { x, y, x + 1, y + 1 };
-        return;
-    }
-    drawn = Rect { std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + 1), std::max(drawn.bottom, y + 1) };
+    const Rect pixel { x, y, x + 1, y + 1 };
+    drawn = drawn.Empty() ? pixel : Around(drawn, pixel);
 }

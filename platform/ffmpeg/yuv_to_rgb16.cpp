@@ -433,8 +433,7 @@ __attribute__((target("avx2"), always_inline)) inline void Row565Bytes(const uin
 // which drops a product by naught from green.
 __attribute__((target("avx2"))) int RowPair565FullRangeAvx2(const uint8_t* first, const uint8_t* second,
                                                             const uint8_t* u, const uint8_t* v, int width,
-                                                            const Coefficients&, uint16_t* firstOut,
-                                                            uint16_t* secondOut)
+                                                            uint16_t* firstOut, uint16_t* secondOut)
 {
     constexpr Coefficients c = FullRange;
     const Avx2Constants k = MakeAvx2Constants(c);
@@ -514,7 +513,7 @@ void ConvertRowPairs565Avx2(const YuvPlanes& planes, int width, int height, cons
     int16_t* red = chroma.data();
     int16_t* green = red + stride;
     int16_t* blue = green + stride;
-    const auto rowPair = c.yMul == FullRange.yMul ? RowPair565FullRangeAvx2 : RowPair565Avx2;
+    const bool fullRange = c.yMul == FullRange.yMul;
     auto lumaRow = [&](int row) { return planes.y + static_cast<ptrdiff_t>(row) * planes.yPitch; };
     auto outRow = [&](int row) {
         return reinterpret_cast<uint16_t*>(pixels + static_cast<ptrdiff_t>(row) * pitchBytes);
@@ -524,8 +523,10 @@ void ConvertRowPairs565Avx2(const YuvPlanes& planes, int width, int height, cons
         const bool paired = row + 1 < height && (row + 1) >> planes.chromaShiftY == chromaRow;
         const uint8_t* u = planes.u + static_cast<ptrdiff_t>(chromaRow) * planes.uPitch;
         const uint8_t* v = planes.v + static_cast<ptrdiff_t>(chromaRow) * planes.vPitch;
-        const int done = rowPair(lumaRow(row), paired ? lumaRow(row + 1) : nullptr, u, v, width, c, outRow(row),
-                                 paired ? outRow(row + 1) : nullptr);
+        const uint8_t* second = paired ? lumaRow(row + 1) : nullptr;
+        uint16_t* secondOut = paired ? outRow(row + 1) : nullptr;
+        const int done = fullRange ? RowPair565FullRangeAvx2(lumaRow(row), second, u, v, width, outRow(row), secondOut)
+                                   : RowPair565Avx2(lumaRow(row), second, u, v, width, c, outRow(row), secondOut);
         const int rows = paired ? 2 : 1;
         if (done < width) {
             ChromaShares(u + done / 2, v + done / 2, samples - done / 2, c, red, green, blue);
